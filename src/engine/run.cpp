@@ -1,0 +1,56 @@
+#include "engine/run.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/engine_components.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scene.h"
+
+namespace hall {
+namespace {
+
+constexpr float kLongestFrame = 1.0F / 20;
+
+void AdvanceTime(float elapsed) {
+    Time& time = Service<Time>();
+    time.delta = std::min(elapsed, kLongestFrame);
+    time.now += time.delta;
+    time.real += elapsed;
+    ++time.frame;
+}
+
+}  // namespace
+
+Run::Run(uint64_t seed) {
+    services_.Provide<Random>(std::make_unique<Random>(seed));
+    AddEngineComponents(Service<ComponentTypes>());
+}
+
+// The objects go first, while every service that they may say goodbye to is still there.
+Run::~Run() { Service<Scene>().DestroyAll(); }
+
+void Run::Step(float elapsed) {
+    Scene& scene = Service<Scene>();
+    AdvanceTime(elapsed);
+
+    // Answers from outside arrive here, never inside the call that asked for them.
+
+    // Input, and the canvas's pointer events.
+
+    scene.StartComponents();
+
+    // Falling, and trigger contacts.
+
+    scene.Update();
+
+    // Whatever moves by itself.
+    Service<Routines>().Step();
+
+    scene.LateUpdate();
+
+    // Layout.
+
+    scene.EndFrame();
+}
+
+}  // namespace hall

@@ -1,0 +1,47 @@
+#include "harness/test_run.h"
+
+#include <algorithm>
+
+#include "app/components.h"
+
+namespace hall {
+namespace {
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
+
+}  // namespace
+
+LogRecord::LogRecord() {
+    RedirectLog([this](LogLevel level, const std::string& line) {
+        lines.push_back(line);
+        if (level != LogLevel::Debug) warnings.push_back(line);
+    });
+}
+
+LogRecord::~LogRecord() { RedirectLog({}); }
+
+bool LogRecord::Has(std::string_view text) const {
+    return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TestRun::TestRun(const TestOptions& options) : run_(options.seed) { AddAllComponents(); }
+
+void TestRun::Step(int frames) {
+    for (int i = 0; i < frames; ++i) run_.Step(kFrameSeconds);
+}
+
+void TestRun::Advance(float seconds) { Step(FramesIn(seconds)); }
+
+bool TestRun::AdvanceUntil(const std::function<bool()>& condition, float limit) {
+    for (int left = FramesIn(limit); !condition(); --left) {
+        if (left == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+Object& TestRun::Build(std::string_view json, Object* parent) {
+    return Template("test", Json::Parse(json)).Instantiate(parent);
+}
+
+}  // namespace hall

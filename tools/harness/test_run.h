@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/run.h"
+#include "engine/scene/scene.h"
+
+namespace hall {
+
+struct TestOptions {
+    uint64_t seed = 1;
+};
+
+/// Keeps the log of a run, in place of printing it.
+class LogRecord {
+public:
+    LogRecord();
+    ~LogRecord();
+
+    /// Whether any line, of any level, contains the text.
+    bool Has(std::string_view text) const;
+
+    std::vector<std::string> lines;
+    /// The warnings and errors among them.
+    std::vector<std::string> warnings;
+};
+
+/// A whole game without a window, stepped at 1/60 s as fast as the processor allows. It begins with an empty scene.
+class TestRun {
+public:
+    explicit TestRun(const TestOptions& options = {});
+
+    void Step(int frames = 1);
+    void Advance(float seconds);
+    /// Steps until the condition holds. False when it still doesn't after `limit` seconds of game time.
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float limit = 30);
+
+    /// Instantiates a template written in place.
+    Object& Build(std::string_view json, Object* parent = nullptr);
+
+    LogRecord log;
+
+private:
+    Run run_;
+};
+
+}  // namespace hall
