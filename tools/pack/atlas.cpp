@@ -1,0 +1,134 @@
+#include "pack/atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+#include "pack/json_file.h"
+#include "pack/parallel.h"
+
+namespace hall::pack {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
+constexpr int kExtrusion = 2;
+/// A picture this big gets a page to itself: a page costs memory only once something on it is drawn.
+constexpr std::size_t kBackdropPixels = 600'000;
+
+struct Placement {
+    std::size_t sprite = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct Page {
+    std::string name;
+    int margin = 0;
+    std::vector<Placement> placements;
+};
+
+/// Takes from `waiting` what fits on one page.
+Page FillPage(std::vector<stbrp_rect>& waiting) {
+    std::vector<stbrp_node> nodes(kPageSide);
+    stbrp_context packer;
+    stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
+    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+
+    Page page{.margin = kExtrusion};
+    for (const stbrp_rect& rect : waiting) {
+        if (!rect.was_packed) continue;
+        page.placements.push_back({static_cast<std::size_t>(rect.id), rect.x + kExtrusion, rect.y + kExtrusion});
+    }
+    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    return page;
+}
+
+std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& drawings,
+                          const std::vector<Raster>& rasters) {
+    std::vector<Page> singles;
+    std::vector<stbrp_rect> waiting;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        const Picture& picture = rasters[i].picture;
+        if (drawings[i].isTexture || picture.pixels.size() >= kBackdropPixels) {
+            singles.push_back({.name = drawings[i].isTexture ? drawings[i].name : "", .placements = {{i}}});
+        } else {
+            waiting.push_back({static_cast<int>(i), picture.width + 2 * kExtrusion, picture.height + 2 * kExtrusion});
+        }
+    }
+
+    std::vector<Page> pages;
+    do {
+        pages.push_back(FillPage(waiting));
+    } while (!waiting.empty());
+    pages.insert(pages.end(), singles.begin(), singles.end());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].name.empty()) pages[i].name = i == 0 ? name : name + "-" + std::to_string(i + 1);
+    }
+    return pages;
+}
+
+Picture Compose(const Page& page, const std::vector<Raster>& rasters) {
+    int width = 1;
+    int height = 1;
+    for (const auto& [sprite, left, top] : page.placements) {
+        width = std::max(width, left + rasters[sprite].picture.width + page.margin);
+        height = std::max(height, top + rasters[sprite].picture.height + page.margin);
+    }
+    Picture sheet(width, height);
+    for (const auto& [sprite, left, top] : page.placements) {
+        const Picture& picture = rasters[sprite].picture;
+        for (int y = -page.margin; y < picture.height + page.margin; ++y) {
+            for (int x = -page.margin; x < picture.width + page.margin; ++x) {
+                sheet.At(left + x, top + y) =
+                    picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+            }
+        }
+    }
+    return sheet;
+}
+
+/// All in pixels from the top left: "source" on the page, "trim" and "pivot" on the canvas.
+Json Describe(const Drawing& drawing, const Raster& raster, std::size_t page, const Placement& placement) {
+    Json sprite = {{"name", drawing.name},
+                   {"page", page},
+                   {"source", {placement.x, placement.y, raster.box.width, raster.box.height}},
+                   {"size", {drawing.width, drawing.height}},
+                   {"trim", {raster.box.x, raster.box.y}},
+                   {"pivot", {-drawing.left, -drawing.top}}};
+    if (drawing.IsSliced()) sprite["border"] = drawing.border;
+    if (raster.picture.IsOpaque()) sprite["opaque"] = true;
+    return sprite;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<Drawing>& drawings,
+                                     const std::vector<Raster>& rasters) {
+    const std::vector<Page> pages = Arrange(name, drawings, rasters);
+    std::vector<ArchiveEntry> entries(pages.size());
+    std::vector<Json> pageNotes(pages.size());
+    std::vector<Json> spriteNotes(drawings.size());
+    ParallelFor(pages.size(), [&](std::size_t i) {
+        const Picture picture = Compose(pages[i], rasters);
+        entries[i] = {pages[i].name + ".png", picture.EncodePng()};
+        pageNotes[i] = {{"name", pages[i].name}, {"size", {picture.width, picture.height}}};
+        for (const Placement& place : pages[i].placements) {
+            spriteNotes[place.sprite] = Describe(drawings[place.sprite], rasters[place.sprite], i, place);
+        }
+    });
+    entries.push_back({"atlas.json", Json{{"pages", pageNotes}, {"sprites", spriteNotes}}.dump()});
+    return entries;
+}
+
+Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
+    Fingerprint fingerprint("atlas 1");
+    for (const Drawing& drawing : drawings) {
+        fingerprint.Add(FingerprintOf(drawing).Text());
+        fingerprint.Add(Json{drawing.name, drawing.border, drawing.isTexture}.dump());
+    }
+    return fingerprint;
+}
+
+}  // namespace hall::pack

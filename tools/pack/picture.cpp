@@ -1,0 +1,90 @@
+#include "pack/picture.h"
+
+#include <cairo.h>
+#include <png.h>
+
+#include <algorithm>
+
+namespace hall::pack {
+namespace {
+
+constexpr std::uint32_t kSolid = 255;
+constexpr int kBytesPerPixel = 4;
+// Flat colours compress well at any level, and the higher ones take several times as long.
+constexpr int kPngCompression = 2;
+
+constexpr std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
+
+void Unpremultiply(std::uint32_t pixel, png_byte* rgba) {
+    const std::uint32_t alpha = AlphaOf(pixel);
+    for (int channel = 0; channel < 3; ++channel) {
+        const std::uint32_t value = (pixel >> (16 - 8 * channel)) & kSolid;
+        const bool asItIs = alpha == 0 || alpha == kSolid;
+        rgba[channel] = static_cast<png_byte>(asItIs ? value : std::min(kSolid, (value * kSolid + alpha / 2) / alpha));
+    }
+    rgba[3] = static_cast<png_byte>(alpha);
+}
+
+}  // namespace
+
+PixelBox Picture::Ink() const {
+    int left = width;
+    int top = height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (AlphaOf(At(x, y)) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? PixelBox{} : PixelBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+bool Picture::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == kSolid; });
+}
+
+Picture Picture::Crop(const PixelBox& box) const {
+    Picture part(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) part.At(x, y) = At(box.x + x, box.y + y);
+    }
+    return part;
+}
+
+std::string Picture::EncodePng() const {
+    std::string file;
+    const auto append = [](png_structp png, png_bytep bytes, std::size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(bytes), count);
+    };
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &file, append, [](png_structp) {});
+    png_set_compression_level(png, kPngCompression);
+    png_set_filter(png, 0, PNG_FILTER_UP);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * kBytesPerPixel);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) Unpremultiply(At(x, y), &row[x * kBytesPerPixel]);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+std::shared_ptr<cairo_surface_t> Picture::Surface() {
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels.data());
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, width * kBytesPerPixel),
+            cairo_surface_destroy};
+}
+
+std::shared_ptr<cairo_t> Picture::Pen() { return {cairo_create(Surface().get()), cairo_destroy}; }
+
+}  // namespace hall::pack

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
+
+namespace hall::pack {
+
+/// Whole pixels, from the top left.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+/// Pixels as Cairo keeps them: premultiplied 0xAARRGGBB, the top row first.
+struct Picture {
+    Picture() = default;
+    Picture(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+    std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// The smallest box round all that is not transparent.
+    PixelBox Ink() const;
+    bool IsOpaque() const;
+    Picture Crop(const PixelBox& box) const;
+
+    /// A PNG file, whose alpha is straight as that format demands.
+    std::string EncodePng() const;
+
+    /// A Cairo surface and a Cairo context over these very pixels. Neither may outlive the picture.
+    std::shared_ptr<cairo_surface_t> Surface();
+    std::shared_ptr<cairo_t> Pen();
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace hall::pack

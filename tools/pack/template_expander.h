@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pack/json_file.h"
+
+namespace hall::pack {
+
+/// Reads the template `name` ("cake/UI") of the templates folder and returns the plain tree that the engine reads.
+///
+/// - `"include": "parts/x"` starts an object from another template. The object's own keys are merged over that tree:
+///   objects key by key, children by name, and null takes a key away.
+/// - `"with": {"x": 3}` gives values for "{x}", in the object and in what it includes. The `with` at the root of an
+///   included template holds its defaults. A string that is just "{x}" takes the value's type.
+/// - `"repeat": [1, 10]` or a list of rows like `with` makes one child for each, which also has its number as "{i}".
+///
+/// A root without a name is named like its file. Throws `ContentError`.
+Json ExpandTemplate(const Path& folder, const std::string& name);
+
+/// Calls `visit` with each sprite that a plain tree asks for, and the path of the object that does.
+void VisitSprites(const Json& tree,
+                  const std::function<void(const std::string& sprite, const std::string& path)>& visit);
+
+}  // namespace hall::pack
