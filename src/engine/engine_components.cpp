@@ -1,7 +1,9 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace hall {
 
-void AddEngineComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddEngineComponents(ComponentTypes& types) { types.Add<AudioSource>(); }
 
 }  // namespace hall

@@ -5,6 +5,9 @@
 #include "engine/engine_components.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/system/inbox.h"
+#include "engine/system/settings_store.h"
+#include "engine/system/web.h"
 
 namespace hall {
 namespace {
@@ -34,6 +37,8 @@ void Run::Step(float elapsed) {
     AdvanceTime(elapsed);
 
     // Answers from outside arrive here, never inside the call that asked for them.
+    Service<Web>().Deliver();
+    Service<Inbox>().Deliver();
 
     // Input, and the canvas's pointer events.
 
@@ -51,6 +56,7 @@ void Run::Step(float elapsed) {
     // Layout.
 
     scene.EndFrame();
+    Settings().Commit();
 }
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/components.h"
+#include "engine/system/settings_store.h"
 
 namespace hall {
 namespace {
@@ -24,7 +25,15 @@ bool LogRecord::Has(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-TestRun::TestRun(const TestOptions& options) : run_(options.seed) { AddAllComponents(); }
+TestRun::TestRun(const TestOptions& options)
+    : run_(options.seed),
+      clock(Services::Current().Provide<Clock>(std::make_unique<ManualClock>(options.now))),
+      device(Services::Current().Provide<Device>(std::make_unique<RecordingDevice>())),
+      sounds(Services::Current().Provide<Speaker>(std::make_unique<SilentSpeaker>())) {
+    device.language = options.language;
+    Services::Current().Provide<SettingsStore>(std::make_unique<SettingsStore>(options.dataFolder));
+    AddAllComponents();
+}
 
 void TestRun::Step(int frames) {
     for (int i = 0; i < frames; ++i) run_.Step(kFrameSeconds);

@@ -4,14 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/silent_speaker.h"
 #include "engine/core/log.h"
 #include "engine/run.h"
 #include "engine/scene/scene.h"
+#include "engine/system/clock.h"
+#include "engine/system/device.h"
 
 namespace hall {
 
 struct TestOptions {
     uint64_t seed = 1;
+    /// Where progress is kept. With none it stays in memory.
+    std::string dataFolder;
+    std::string language = "English";
+    DateTime now{2026, 3, 9, 15, 0, 0};
 };
 
 /// Keeps the log of a run, in place of printing it.
@@ -45,6 +52,14 @@ public:
 
 private:
     Run run_;
+
+public:
+    /// The wall clock stands still until the test moves it.
+    ManualClock& clock;
+    /// The links opened and the vibrations made.
+    RecordingDevice& device;
+    /// The sounds played, and those that still loop.
+    SilentSpeaker& sounds;
 };
 
 }  // namespace hall

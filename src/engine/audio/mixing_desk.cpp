@@ -1,0 +1,98 @@
+#include "engine/audio/mixing_desk.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hall {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;  // 23 ms: a tap still sounds at once.
+constexpr float kLongestDecodedSeconds = 15;
+constexpr int kFadeMs = 60;  // A loop that is cut dead clicks.
+constexpr int kForEver = -1;
+
+int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* Read(const AudioClip& clip) {
+    return SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
+}
+
+}  // namespace
+
+MixingDesk::MixingDesk() : open_(Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+    if (open_) Mix_AllocateChannels(kChannels);
+}
+
+MixingDesk::~MixingDesk() {
+    if (!open_) return;
+    StopStream();
+    for (const auto& [clip, chunk] : decoded_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void MixingDesk::Start(int voice, const ClipPtr& clip, float volume, bool loop) {
+    if (clip->length > kLongestDecodedSeconds && Mix_PlayingMusic() == 0) {
+        StartStream(voice, clip, volume, loop);
+        return;
+    }
+    Mix_Chunk* chunk = Decoded(clip);
+    const int channel = Mix_GroupAvailable(-1);
+    if (chunk == nullptr || channel < 0) return;  // Among so many sounds, one more won't be missed.
+    voices_[channel] = voice;
+    Mix_Volume(channel, Level(volume));
+    Mix_PlayChannel(channel, chunk, loop ? kForEver : 0);
+}
+
+void MixingDesk::SetVolume(int voice, float volume) {
+    if (voice == stream_.voice) {
+        stream_.volume = volume;
+        Mix_VolumeMusic(Level(volume * masterVolume_));
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, Level(volume));
+    }
+}
+
+void MixingDesk::Stop(int voice) {
+    if (voice == stream_.voice) {
+        StopStream();
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        if (Mix_FadeOutChannel(channel, kFadeMs) == 0) Mix_HaltChannel(channel);  // A mute one can't fade.
+    }
+}
+
+void MixingDesk::SetMasterVolume(float volume) {
+    masterVolume_ = volume;
+    Mix_MasterVolume(Level(volume));  // This one leaves the stream out.
+    Mix_VolumeMusic(Level(stream_.volume * volume));
+}
+
+void MixingDesk::StartStream(int voice, const ClipPtr& clip, float volume, bool loop) {
+    StopStream();
+    Mix_Music* music = Mix_LoadMUSType_RW(Read(*clip), MUS_OGG, SDL_TRUE);
+    if (music == nullptr) return;
+    stream_ = {.voice = voice, .volume = volume, .clip = clip, .music = music};
+    SetVolume(voice, volume);
+    Mix_PlayMusic(music, loop ? kForEver : 0);
+}
+
+void MixingDesk::StopStream() {
+    Mix_FreeMusic(static_cast<Mix_Music*>(stream_.music));
+    stream_ = {};
+}
+
+Mix_Chunk* MixingDesk::Decoded(const ClipPtr& clip) {
+    const auto [entry, isNew] = decoded_.try_emplace(clip);
+    if (isNew) entry->second = Mix_LoadWAV_RW(Read(*clip), SDL_TRUE);
+    return entry->second;
+}
+
+int MixingDesk::ChannelOf(int voice) const {
+    const auto found = std::ranges::find(voices_, voice);
+    return found == voices_.end() ? -1 : static_cast<int>(found - voices_.begin());
+}
+
+}  // namespace hall

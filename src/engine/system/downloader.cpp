@@ -1,0 +1,151 @@
+#include "engine/system/downloader.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace hall {
+namespace {
+
+constexpr long kMostRedirects = 5;
+constexpr long kConnectionsPerHost = 4;
+constexpr int kIdleMs = 10'000;
+constexpr const char* kProtocols = "http,https";  // A server must not be able to redirect us to a local file.
+
+/// One request, from its start until its response is handed over.
+class Transfer {
+public:
+    Transfer(CURLM* multi, Downloader::Order order) : multi_(multi), order_(std::move(order)) {
+        curl_easy_setopt(easy_, CURLOPT_URL, order_.url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(order_.limits.seconds * 1000)));
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
+        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, reason_);
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(multi_, easy_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+
+    [[nodiscard]] CURL* Handle() const { return easy_; }
+    [[nodiscard]] int Id() const { return order_.id; }
+
+    WebResponse Finish(CURLcode result) {
+        WebResponse response;
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
+            response.SetHeader(header->name, header->value);
+        }
+
+        if (result == CURLE_OK) {
+            response.body = std::move(body_);
+        } else if (result == CURLE_WRITE_ERROR) {
+            response.error = "The reply is longer than " + std::to_string(order_.limits.bytes) + " bytes";
+        } else {
+            response.error = reason_[0] != '\0' ? reason_ : curl_easy_strerror(result);
+        }
+        return response;
+    }
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.body_.size() + count > transfer.order_.limits.bytes) return 0;
+        transfer.body_.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi_;
+    CURL* easy_ = curl_easy_init();
+    Downloader::Order order_;
+    std::string body_;
+    char reason_[CURL_ERROR_SIZE] = {};
+};
+
+using Transfers = std::map<CURL*, std::unique_ptr<Transfer>>;
+
+/// Moves every transfer on, and takes out the ones that have ended.
+Downloader::Results Advance(CURLM* multi, Transfers& transfers) {
+    int count = 0;
+    curl_multi_perform(multi, &count);
+
+    Downloader::Results results;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        const auto ended = transfers.find(message->easy_handle);
+        results[ended->second->Id()] = ended->second->Finish(message->data.result);
+        transfers.erase(ended);
+    }
+    return results;
+}
+
+}  // namespace
+
+Downloader::Downloader() : worker_(&Downloader::Work, this) {}
+
+Downloader::~Downloader() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        Wake();
+    }
+    worker_.join();
+    curl_multi_cleanup(multi_);
+}
+
+void Downloader::Start(Order order) {
+    const std::scoped_lock lock(mutex_);
+    orders_.push_back(std::move(order));
+    Wake();
+}
+
+Downloader::Results Downloader::TakeResults() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(results_, {});
+}
+
+void Downloader::Wake() {
+    if (multi_ != nullptr) curl_multi_wakeup(multi_);
+}
+
+void Downloader::Work() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+
+    Transfers transfers;
+    while (true) {
+        std::vector<Order> orders;
+        {
+            const std::scoped_lock lock(mutex_);
+            multi_ = multi;
+            if (stopping_) return;
+            orders.swap(orders_);
+        }
+        for (Order& order : orders) {
+            auto transfer = std::make_unique<Transfer>(multi, std::move(order));
+            CURL* handle = transfer->Handle();
+            transfers[handle] = std::move(transfer);
+        }
+        Results ended = Advance(multi, transfers);
+        {
+            const std::scoped_lock lock(mutex_);
+            results_.merge(ended);
+        }
+        curl_multi_poll(multi, nullptr, 0, kIdleMs, nullptr);
+    }
+}
+
+}  // namespace hall

@@ -1,0 +1,146 @@
+#include "engine/system/settings_file.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/system/files.h"
+
+namespace hall {
+namespace {
+
+constexpr int kOpenPatienceMs = 500;  // Another copy of the game may be in the middle of a commit.
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(row, column));
+}
+
+SettingValue ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        default: return TextAt(row, column);
+    }
+}
+
+void Bind(sqlite3_stmt* statement, int slot, int value) { sqlite3_bind_int(statement, slot, value); }
+
+void Bind(sqlite3_stmt* statement, int slot, float value) { sqlite3_bind_double(statement, slot, value); }
+
+void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
+    sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+/// A plain SQLITE_ERROR from our fixed statements means that the table is not the one we made.
+bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+}  // namespace
+
+std::unique_ptr<SettingsFile> SettingsFile::Open(const std::string& folder, SettingValues& values) {
+    CreateFolders(folder);
+    std::unique_ptr<SettingsFile> file(new SettingsFile(folder + "/progress.db"));
+    int result = file->Load(values);
+    if (MeansDamage(result) && file->MoveAside()) {
+        values.clear();
+        result = file->Load(values);
+    }
+    if (result == SQLITE_OK) return file;
+
+    LogWarning("Can't write ", file->path_, " (", sqlite3_errstr(result), "): progress lasts for this run only");
+    return nullptr;
+}
+
+SettingsFile::~SettingsFile() { Close(); }
+
+bool SettingsFile::Write(const SettingValues& values) {
+    int result = Execute("BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) result = WriteRows(values);
+    if (result == SQLITE_OK) result = Execute("COMMIT");
+    if (result != SQLITE_OK) {
+        Execute("ROLLBACK");
+        if (!failing_) LogWarning("Can't save progress in ", path_, " (", sqlite3_errstr(result), "): trying again");
+    }
+    failing_ = result != SQLITE_OK;
+    return !failing_;
+}
+
+int SettingsFile::Load(SettingValues& values) {
+    int result = sqlite3_open(path_.c_str(), &database_);
+    if (result != SQLITE_OK) return result;
+    sqlite3_busy_timeout(database_, kOpenPatienceMs);
+
+    result = Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (result == SQLITE_OK) result = ReadRows(values);
+    if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
+    if (result == SQLITE_READONLY || result == SQLITE_CANTOPEN) ReadWithoutWriting(values);
+
+    sqlite3_busy_timeout(database_, 0);  // From now on a frame never waits for the file.
+    return result;
+}
+
+// Even reading a write-ahead database takes a scratch file beside it, unless SQLite is told that it won't change.
+void SettingsFile::ReadWithoutWriting(SettingValues& values) {
+    Close();
+    std::string uri = "file:";
+    for (const char letter : path_) {
+        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    }
+    uri += "?immutable=1";
+    sqlite3_open_v2(uri.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (values.empty()) ReadRows(values);
+}
+
+int SettingsFile::ReadRows(SettingValues& values) {
+    const Statement rows = Prepare(database_, "SELECT key, value FROM settings");
+    if (!rows) return sqlite3_errcode(database_);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int SettingsFile::WriteRows(const SettingValues& values) {
+    const Statement insert = Prepare(database_, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    if (!insert) return sqlite3_errcode(database_);
+    for (const auto& [key, value] : values) {
+        Bind(insert.get(), 1, key);
+        std::visit([&insert](const auto& held) { Bind(insert.get(), 2, held); }, value);
+        if (const int result = sqlite3_step(insert.get()); result != SQLITE_DONE) return result;
+        sqlite3_reset(insert.get());
+    }
+    return SQLITE_OK;
+}
+
+int SettingsFile::Execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
+void SettingsFile::Close() {
+    sqlite3_close(database_);
+    database_ = nullptr;
+}
+
+bool SettingsFile::MoveAside() {
+    // The log beside the file may hold the latest progress: keep it as it is, for whoever tries a rescue.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; PathExists(aside); ++number) aside = path_ + ".damaged" + std::to_string(number);
+    if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;
+    for (const char* ending : {"-wal", "-shm"}) std::rename((path_ + ending).c_str(), (aside + ending).c_str());
+
+    LogWarning(path_, " is damaged: moved to ", aside, ", starting fresh");
+    return true;
+}
+
+}  // namespace hall
