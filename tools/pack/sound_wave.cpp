@@ -1,0 +1,86 @@
+#include "pack/sound_wave.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hall::pack {
+namespace {
+
+constexpr double kHighestPeak = -3;
+constexpr double kLoudnessSeconds = 0.1;
+constexpr double kSilence = 1e-9;
+
+// The walls' echoes share no common beat, or the room would hum a note of its own.
+constexpr double kEchoSeconds[] = {0.0253, 0.0297, 0.0371, 0.0411, 0.0437, 0.0533};
+constexpr double kRoomSeconds = 0.7;  // for an echo to lose 60 dB
+constexpr double kRoomTailSeconds = 0.2;
+constexpr float kWallSoftness = 0.4F;
+
+double ToDecibels(double factor) { return 20 * std::log10(std::max(factor, kSilence)); }
+
+}  // namespace
+
+double FromDecibels(double decibels) { return std::pow(10, decibels / 20); }
+
+std::size_t Wave::SamplesIn(double seconds) const {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate) * channels);
+}
+
+double Wave::Seconds() const { return static_cast<double>(samples.size()) / channels / kSampleRate; }
+
+double Wave::Peak() const {
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return ToDecibels(peak);
+}
+
+double Wave::Loudness() const {
+    const std::size_t window = SamplesIn(kLoudnessSeconds);
+    double energy = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i];
+        if (i >= window) {
+            energy -= samples[i - window] * samples[i - window];
+        }
+        most = std::max(most, energy);
+    }
+    return ToDecibels(std::sqrt(most / static_cast<double>(window)));
+}
+
+void Wave::Normalise(double level) {
+    const auto gain = static_cast<float>(FromDecibels(std::min(level - Loudness(), kHighestPeak - Peak())));
+    for (float& sample : samples) {
+        sample *= gain;
+    }
+}
+
+void Wave::Fold(double seconds) {
+    const std::size_t length = SamplesIn(seconds);
+    for (std::size_t i = length; i < samples.size(); ++i) {
+        samples[i % length] += samples[i];
+    }
+    samples.resize(length);
+}
+
+void Wave::AddRoom(double amount) {
+    const std::size_t tail = SamplesIn(kRoomTailSeconds);
+    samples.resize(samples.size() + tail);
+    const std::vector<float> dry = samples;
+    const auto share = static_cast<float>(amount / std::sqrt(std::size(kEchoSeconds)));
+    for (const double seconds : kEchoSeconds) {
+        const auto feedback = static_cast<float>(FromDecibels(-60 * seconds / kRoomSeconds));
+        std::vector<float> underway(SamplesIn(seconds));
+        float echo = 0;
+        for (std::size_t i = 0; i < dry.size(); ++i) {
+            float& slot = underway[i % underway.size()];
+            echo = std::lerp(slot, echo, kWallSoftness);
+            slot = dry[i] + echo * feedback;
+            samples[i] += echo * share * std::min(1.0F, static_cast<float>(dry.size() - i) / static_cast<float>(tail));
+        }
+    }
+}
+
+}  // namespace hall::pack
