@@ -1,6 +1,7 @@
 #include "pack/resources.h"
 
 #include "pack/json_file.h"
+#include "pack/sound_jobs.h"
 
 namespace hall::pack {
 namespace {
@@ -22,7 +23,7 @@ Job CopyJob(const Path& source, const Path& output) {
 }  // namespace
 
 std::vector<Job> PlanResources(const Path& content, const Path& fonts, const Path& resources) {
-    std::vector<Job> jobs;
+    std::vector<Job> jobs = SoundJobs(content, resources);
     for (const auto& [folder, ending] : {std::pair{"text", ".json"}, {"levels", "info.json"}}) {
         for (const Path& file : FilesUnder(content / folder, ".json")) {
             jobs.push_back(WriteJob(resources / "Language" / (file.stem() += ending), ReadJsonFile(file).dump()));
