@@ -1,9 +1,26 @@
+#include <chrono>
+#include <cstdlib>
+
 #include "app/components.h"
+#include "app/options.h"
+#include "engine/core/log.h"
+#include "engine/render/window.h"
 #include "engine/run.h"
 #include "engine/system/real_system.h"
+#include "engine/window_loop.h"
 
-int main() {
-    hall::Run run(1);
-    hall::ProvideRealSystem({});
-    hall::AddAllComponents();
+int main(int argc, char** argv) {
+    using namespace hall;
+
+    Options options;
+    if (const auto status = ParseOptions(argc, argv, options)) return *status;
+    SetVerboseLog(options.verbose);
+
+    Run run(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    auto opened = Window::Open("Taste Hall", options.width, options.height);
+    if (!opened) return EXIT_FAILURE;
+    Window& window = Services::Current().Provide<Window>(std::move(opened));
+    ProvideRealSystem(options.dataFolder);
+    AddAllComponents();
+    return PlayInWindow(run, window);
 }

@@ -1,9 +1,16 @@
 #include "engine/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace hall {
 
-void AddEngineComponents(ComponentTypes& types) { types.Add<AudioSource>(); }
+void AddEngineComponents(ComponentTypes& types) {
+    types.Add<Camera, ParticleSystem, SpriteMask, SpriteRenderer>();
+    types.Add<AudioSource>();
+}
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine_components.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/system/inbox.h"
@@ -58,5 +59,7 @@ void Run::Step(float elapsed) {
     scene.EndFrame();
     Settings().Commit();
 }
+
+bool Run::Draw() { return Service<Renderer>().DrawFrame(); }
 
 }  // namespace hall

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/components.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/system/settings_store.h"
 
 namespace hall {
@@ -30,6 +32,7 @@ TestRun::TestRun(const TestOptions& options)
       clock(Services::Current().Provide<Clock>(std::make_unique<ManualClock>(options.now))),
       device(Services::Current().Provide<Device>(std::make_unique<RecordingDevice>())),
       sounds(Services::Current().Provide<Speaker>(std::make_unique<SilentSpeaker>())) {
+    Resize(options.width, options.height);
     device.language = options.language;
     Services::Current().Provide<SettingsStore>(std::make_unique<SettingsStore>(options.dataFolder));
     AddAllComponents();
@@ -48,6 +51,10 @@ bool TestRun::AdvanceUntil(const std::function<bool()>& condition, float limit) 
     }
     return true;
 }
+
+Image TestRun::Screenshot() { return Service<Renderer>().Screenshot(); }
+
+void TestRun::Resize(int width, int height) { Service<Screen>().Resize(width, height); }
 
 Object& TestRun::Build(std::string_view json, Object* parent) {
     return Template("test", Json::Parse(json)).Instantiate(parent);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/silent_speaker.h"
 #include "engine/core/log.h"
+#include "engine/render/image.h"
 #include "engine/run.h"
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
@@ -19,6 +20,9 @@ struct TestOptions {
     std::string dataFolder;
     std::string language = "English";
     DateTime now{2026, 3, 9, 15, 0, 0};
+    /// Of the window, in pixels.
+    int width = 768;
+    int height = 1024;
 };
 
 /// Keeps the log of a run, in place of printing it.
@@ -44,6 +48,11 @@ public:
     void Advance(float seconds);
     /// Steps until the condition holds. False when it still doesn't after `limit` seconds of game time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float limit = 30);
+
+    /// Nothing is drawn unless one of these two asks. `Draw` is false when the picture had not changed.
+    bool Draw() { return run_.Draw(); }
+    Image Screenshot();
+    void Resize(int width, int height);
 
     /// Instantiates a template written in place.
     Object& Build(std::string_view json, Object* parent = nullptr);

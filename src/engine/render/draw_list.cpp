@@ -1,0 +1,185 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+namespace hall {
+namespace {
+
+/// Smaller pictures gain less from unfiltered drawing than a batch of their own costs.
+constexpr float kLeastSharpTexels = 128 * 128;
+constexpr float kPixelTolerance = 0.01F;
+constexpr float kWorldTolerance = 0.001F;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return Rect::Between(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    const Vec2 slack{kWorldTolerance, kWorldTolerance};
+    return outer.Contains(inner.Min() + slack) && outer.Contains(inner.Max() - slack);
+}
+
+BlendFactor ReadFactor(const Material& material, std::string_view name, BlendFactor fallback) {
+    return static_cast<BlendFactor>(material.GetFloat(name, static_cast<float>(fallback)));
+}
+
+void ApplyMaterial(DrawState& state, const Material& material) {
+    state.shader = material.GetShader();
+    state.source = ReadFactor(material, "_BlendSrc", state.source);
+    state.destination = ReadFactor(material, "_BlendDst", state.destination);
+    state.writesAlpha = material.GetFloat("_FactorA", 1) != 0;
+    if (!state.picture.texture) {
+        state.picture = material.GetTexture(state.shader == Shader::Scribble ? "_SourceTex" : "_MainTex").get();
+    }
+    if (state.shader == Shader::Gray) {
+        state.saturation = material.GetFloat("_Gray", 1);
+        // In full colour it can share a batch with plain sprites.
+        if (state.saturation == 1) state.shader = Shader::Sprite;
+    } else if (state.shader != Shader::Sprite) {
+        state.reveal = material.GetTexture("_RenderTex").get();
+        state.stencil = material.GetTexture("_MaskTex").get();
+        state.color = material.GetColor("_Color").WithAlpha(material.GetFloat("_Alpha", 1));
+        state.cutoff = material.GetFloat("_Cutoff");
+    }
+}
+
+/// The four lines that slice one axis. Borders that don't fit shrink together.
+std::array<float, 4> SliceLines(float start, float length, float before, float after) {
+    const float fit = before + after > length ? length / (before + after) : 1;
+    return {start, start + before * fit, start + length - after * fit, start + length};
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+    const float alpha = std::clamp(color.a, 0.0F, 1.0F);
+    const auto byte = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * alpha * 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
+    AddStretched(sprite, toWorld, sprite.Bounds(), tint, material);
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Affine& toWorld, Rect area, Color tint,
+                            const Material* material) {
+    AddPart(sprite, Rect::Between({}, sprite.size), toWorld, area, tint, material);
+}
+
+void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, Rect area, Color tint,
+                       const Material* material) {
+    const Rect ink = sprite.InkOnCanvas();
+    const Rect shown = Intersection(part, ink);
+    if (shown.width <= 0 || shown.height <= 0) return;
+
+    const Vec2 stretch = area.Size() / part.Size();
+    const Rect shownArea = Rect::Between(area.Min() + (shown.Min() - part.Min()) * stretch,
+                                         area.Min() + (shown.Max() - part.Min()) * stretch);
+    const Rect texels{static_cast<float>(sprite.source.x) + shown.x - ink.x,
+                      static_cast<float>(sprite.source.y) + ink.Max().y - shown.Max().y, shown.width, shown.height};
+    DrawState state = StateFor(sprite.texture.get(), material);
+    state.opaque = sprite.opaque && tint.a >= 1 && !material && masking_ == Masking::None;
+    AddTexels(state, texels, toWorld, shownArea, tint);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
+                         const Material* material) {
+    const Border& border = sprite.border;
+    const auto fromX = SliceLines(0, sprite.size.x, border.left, border.right);
+    const auto fromY = SliceLines(0, sprite.size.y, border.bottom, border.top);
+    const auto toX = SliceLines(area.x, area.width, border.left * unitsPerPixel, border.right * unitsPerPixel);
+    const auto toY = SliceLines(area.y, area.height, border.bottom * unitsPerPixel, border.top * unitsPerPixel);
+    // Borders that meet leave no middle to stretch; the seam between them serves as one.
+    const auto cell = [](const std::array<float, 4>& lines, std::size_t index) {
+        const float widen = index == 1 && lines[2] <= lines[1] ? kPixelTolerance : 0;
+        return Vec2{lines[index] - widen, lines[index + 1] + widen};
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Vec2 across = cell(fromX, column);
+            const Vec2 up = cell(fromY, row);
+            AddPart(sprite, Rect::Between({across.x, up.x}, {across.y, up.y}), toWorld,
+                    Rect::Between({toX[column], toY[row]}, {toX[column + 1], toY[row + 1]}), tint, material);
+        }
+    }
+}
+
+void DrawList::AddQuad(const Texture* texture, PixelRect source, const Affine& toWorld, Rect area, Color tint,
+                       const Material* material) {
+    const Rect texels{static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.width),
+                      static_cast<float>(source.height)};
+    AddTexels(StateFor(texture, material), texels, toWorld, area, tint);
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                            const Material* material) {
+    if (vertices.empty()) return;
+    Extend(StateFor(texture, material), static_cast<int>(vertices.size()));
+    for (const Vertex& vertex : vertices) vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, vertex.tint});
+}
+
+void DrawList::PushClip(Rect area) { clips_.push_back(clips_.empty() ? area : Intersection(area, clips_.back())); }
+
+void DrawList::PopClip() { clips_.pop_back(); }
+
+void DrawList::SetMasking(Masking masking, int maskSet) {
+    masking_ = masking;
+    maskSet_ = maskSet;
+}
+
+DrawState DrawList::StateFor(const Texture* texture, const Material* material) const {
+    DrawState state;
+    state.picture = texture;
+    state.masking = masking_;
+    state.maskSet = maskSet_;
+    if (!clips_.empty()) state.clip = clips_.back();
+    if (material) ApplyMaterial(state, *material);
+    return state;
+}
+
+void DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint) {
+    const Pixel pixel = ToPixel(tint);
+    const Rect bounds = toWorld.Bounds(area);
+    if (pixel.a == 0 || bounds.width <= 0 || bounds.height <= 0) return;
+    if (!bounds.Overlaps(view_) || (state.clip && !bounds.Overlaps(*state.clip))) return;
+
+    const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
+    state.sharp = upright && LiesOnPixels(texels, bounds);
+    if (upright && state.opaque && !state.clip && Covers(bounds, view_)) {
+        vertices_.clear();
+        batches_.clear();
+        coversView_ = true;
+    }
+
+    const Texture* texture = state.picture.texture;
+    const Vec2 size = texture ? texture->Size() : Vec2{1, 1};
+    const Vec2 from = texels.Min() / size;
+    const Vec2 to = texels.Max() / size;
+    const Vertex bottomLeft{toWorld.Point(area.Min()), {from.x, to.y}, pixel};
+    const Vertex bottomRight{toWorld.Point({area.Max().x, area.y}), to, pixel};
+    const Vertex topRight{toWorld.Point(area.Max()), {to.x, from.y}, pixel};
+    const Vertex topLeft{toWorld.Point({area.x, area.Max().y}), from, pixel};
+    Extend(state, 6);
+    vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+bool DrawList::LiesOnPixels(Rect texels, Rect bounds) const {
+    if (texels.width * texels.height < kLeastSharpTexels) return false;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kPixelTolerance; };
+    const Vec2 corner = (bounds.Min() - view_.Min()) * pixelsPerUnit_;
+    return Distance(bounds.Size() * pixelsPerUnit_, texels.Size()) < kPixelTolerance && whole(corner.x) &&
+           whole(corner.y) && whole(texels.x) && whole(texels.Max().y);
+}
+
+void DrawList::Extend(const DrawState& state, int count) {
+    if (batches_.empty() || batches_.back().state != state) {
+        batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
+    }
+    batches_.back().count += count;
+}
+
+}  // namespace hall

@@ -1,0 +1,86 @@
+#include "engine/render/gl/context.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace hall::gl {
+namespace {
+
+/// Room for the title bar and the frame, which the usable bounds of a display leave to us.
+constexpr int kWindowFrame = 64;
+constexpr int kFallbackHeight = 1024;
+
+bool started = false;
+bool failed = false;
+
+SDL_Window* Fail(std::string_view what) {
+    LogError(what, ": ", SDL_GetError());
+    failed = true;
+    return nullptr;
+}
+
+bool StartVideo() {
+    // Whoever runs the main loop decides what a signal means.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// SDL falls back on these when it finds no display, and the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | flags);
+    if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) return Fail("OpenGL ES 3 is not available");
+    started = true;
+    return window;
+}
+
+}  // namespace
+
+SDL_Window* OpenWindow(const char* title, int width, int height, float widthOverHeight) {
+    if (!StartVideo()) return Fail("There is no display to open a window on");
+    if (FellBackOnNoDisplay()) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        return Fail("There is no display to open a window on");
+    }
+    if (width <= 0) {
+        SDL_Rect desktop{};
+        height = kFallbackHeight;
+        if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+            height =
+                std::min(desktop.h - kWindowFrame, static_cast<int>(static_cast<float>(desktop.w) / widthOverHeight));
+        }
+        width = static_cast<int>(static_cast<float>(height) * widthOverHeight);
+    }
+    return MakeWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool Ready() {
+    if (!started && !failed) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (StartVideo()) {
+            MakeWindow("", 1, 1, SDL_WINDOW_HIDDEN);
+        } else {
+            Fail("Drawing without a window is not available");
+        }
+    }
+    return started;
+}
+
+bool Started() { return started; }
+
+}  // namespace hall::gl

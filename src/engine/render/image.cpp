@@ -1,0 +1,121 @@
+#include "engine/render/image.h"
+
+#include <png.h>
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace hall {
+namespace {
+
+constexpr unsigned kFull = 255;
+/// A header that claims more than this is damaged or hostile, and must not make us allocate gigabytes.
+constexpr unsigned kLongestSide = 8192;
+
+void Premultiply(Image& image) {
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == kFull) continue;
+        const auto scale = [&](unsigned value) {
+            return static_cast<std::uint8_t>((value * pixel.a + kFull / 2) / kFull);
+        };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
+}
+
+void Unpremultiply(Image& image) {
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == kFull || pixel.a == 0) continue;
+        const auto scale = [&](unsigned value) {
+            return static_cast<std::uint8_t>(std::min(kFull, (value * kFull + pixel.a / 2U) / pixel.a));
+        };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
+}
+
+/// Atlases are large, so they are decoded straight into the image, without a second copy.
+std::optional<Image> DecodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    if (png.width > kLongestSide || png.height > kLongestSide) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.Pixels().data(), 0, nullptr) == 0) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> DecodeJpeg(std::string_view bytes) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface surface(IMG_LoadJPG_RW(file.get()), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    Image image(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                          surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(Index(0, height_), fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (bytes.starts_with("\xff\xd8\xff")) return DecodeJpeg(bytes);
+    auto image = DecodePng(bytes);
+    if (image) Premultiply(*image);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    if (Empty()) return {};
+    Image straight = *this;
+    Unpremultiply(straight);
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width_);
+    png.height = static_cast<png_uint_32>(height_);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, straight.pixels_.data(), 0, nullptr) == 0) return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    const std::string bytes = EncodePng();
+    std::FILE* file = bytes.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+Image Image::Crop(PixelRect area) const {
+    Image part(area.width, area.height);
+    const int left = std::max(area.x, 0);
+    const int columns = std::min(area.x + area.width, width_) - left;
+    const int bottom = std::min(area.y + area.height, height_);
+    for (int y = std::max(area.y, 0); y < bottom && columns > 0; ++y) {
+        std::copy_n(&At(left, y), columns, &part.At(left - area.x, y - area.y));
+    }
+    return part;
+}
+
+void Image::FlipRows() {
+    for (int y = 0; y < height_ / 2 && width_ > 0; ++y) {
+        std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));
+    }
+}
+
+}  // namespace hall

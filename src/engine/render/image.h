@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hall {
+
+/// One pixel. Its colour is premultiplied by its alpha, so that filtering and layering never leave dark fringes.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Whole pixels of a picture, counted from its top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory, with its top row first.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads a PNG or JPEG file's bytes; none when they are not a whole picture. Safe on any thread.
+    static std::optional<Image> Decode(std::string_view bytes);
+    /// The bytes of a PNG file; empty for an empty image.
+    std::string EncodePng() const;
+    /// Writes a PNG file, and tells whether all of it was written.
+    bool SavePng(const std::string& path) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return pixels_.empty(); }
+
+    Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
+    std::span<Pixel> Pixels() { return pixels_; }
+    std::span<const Pixel> Pixels() const { return pixels_; }
+
+    /// A copy of `area`; whatever of it lies outside this image is transparent.
+    Image Crop(PixelRect area) const;
+    void FlipRows();
+
+    bool operator==(const Image&) const = default;
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace hall

@@ -1,0 +1,44 @@
+#include "engine/render/render_target.h"
+
+#include "engine/render/gl/device.h"
+
+namespace hall {
+namespace {
+
+/// A list counts upwards and a target's rows count downwards, so the target is shown the space below the x axis.
+DrawList ListFor(const Texture& target) { return DrawList(Rect::Between({0, -target.Size().y}, {target.Size().x, 0})); }
+
+}  // namespace
+
+void RenderTarget::Clear(Color color) { Draw(ListFor(*this), color); }
+
+void RenderTarget::CopyFrom(const Texture& source) {
+    Material replace;
+    replace.SetBlend(BlendFactor::One, BlendFactor::Zero);
+    const Rect whole = Rect::Between({}, Size());
+    DrawPictures(source, {&whole, 1}, replace);
+}
+
+void RenderTarget::DrawPictures(const Texture& picture, std::span<const Rect> areas, const Material& material) {
+    DrawList list = ListFor(*this);
+    for (const Rect& area : areas) {
+        list.AddQuad(&picture, {0, 0, picture.Width(), picture.Height()}, {},
+                     {area.x, -area.Max().y, area.width, area.height}, kWhite, &material);
+    }
+    if (!list.Batches().empty()) Draw(list, std::nullopt);
+}
+
+void RenderTarget::DrawTriangles(std::span<const Vec2> corners, const Material& material) {
+    std::vector<Vertex> vertices;
+    for (const Vec2 corner : corners) vertices.push_back({{corner.x, -corner.y}, {0.5F, 0.5F}});
+    DrawList list = ListFor(*this);
+    list.AddTriangles(nullptr, vertices, {}, &material);
+    Draw(list, std::nullopt);
+}
+
+void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets) {
+    gl::Draw(list, {this, {0, 0, Width(), Height()}, clear, maskSets});
+    Touch();
+}
+
+}  // namespace hall

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace hall {
+
+class DrawList;
+
+/// A texture that can be drawn on, at once. It starts transparent. Places are pixels from its top left.
+class RenderTarget : public Texture {
+public:
+    RenderTarget(int width, int height) : Texture(width, height) {}
+
+    /// Takes another size, and is transparent again.
+    void Resize(int width, int height) { Reset(width, height); }
+    void Clear(Color color);
+    /// Replaces every pixel by those of `source`, stretched to fit.
+    void CopyFrom(const Texture& source);
+
+    /// Draws the whole of `picture` over each of `areas`, in turn.
+    void DrawPictures(const Texture& picture, std::span<const Rect> areas, const Material& material);
+    /// Fills triangles, three corners each, as the material colours them.
+    void DrawTriangles(std::span<const Vec2> corners, const Material& material);
+
+    /// Draws a list so that its view fills the target. For the renderer, which supplies the masks' coverage.
+    void Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets = {});
+};
+
+}  // namespace hall

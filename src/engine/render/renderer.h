@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/composition.h"
+#include "engine/render/mask_coverage.h"
+
+namespace hall {
+
+class Window;
+
+/// Puts what the main camera sees on the screen. A service.
+class Renderer {
+public:
+    /// Draws into the run's window and presents it, or off screen when there is none. False when it drew nothing,
+    /// because the picture is the same as last time or the window is hidden.
+    bool DrawFrame();
+
+    /// The game's picture as it would be drawn now, without the window's bars.
+    Image Screenshot();
+
+    /// Waits until the graphics driver has done all that it was asked to. For measuring.
+    static void Finish();
+
+private:
+    /// All that decides the picture.
+    struct Showing {
+        Composition composition;
+        Color background;
+        PixelRect picture;
+
+        bool operator==(const Showing&) const = default;
+    };
+
+    static Showing Look();
+    void DrawInto(RenderTarget& target, const Showing& showing);
+    void DrawInto(Window& window, const Showing& showing);
+
+    MaskCoverage coverage_;
+    std::unique_ptr<RenderTarget> offscreen_;
+    std::optional<Showing> shown_;
+};
+
+}  // namespace hall

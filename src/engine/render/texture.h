@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace hall {
+
+/// A picture that can be drawn. Its pixels move to the graphics card when it is first drawn and are kept only there,
+/// so a run that draws nothing never touches OpenGL.
+class Texture {
+public:
+    explicit Texture(Image image, std::string name = {});
+    /// A texture whose pixels come from `load` when they are first needed. Should that give a picture of another size,
+    /// the error is logged under `name` and the texture is transparent.
+    Texture(std::string name, int width, int height, std::function<Image()> load);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    /// Loads the pixels now, so that the first draw need not. This alone may be called from any thread.
+    void Prepare() const;
+
+    /// A copy of the pixels, wherever they are kept; what lies outside the texture is transparent.
+    Image Read(PixelRect area) const;
+    Image Read() const { return Read({0, 0, width_, height_}); }
+
+    /// Differs between any two textures, and changes whenever the pixels do.
+    std::uint64_t Revision() const { return revision_; }
+    /// The OpenGL name, uploading first if need be. For the renderer.
+    unsigned Handle() const;
+
+protected:
+    /// A transparent texture.
+    Texture(int width, int height);
+    /// Says that the pixels have been drawn on.
+    void Touch();
+    /// Drops the pixels and becomes a transparent texture of the new size.
+    void Reset(int width, int height);
+
+private:
+    static std::uint64_t NextRevision();
+
+    std::string name_;
+    int width_;
+    int height_;
+    std::uint64_t revision_ = NextRevision();
+    mutable std::once_flag loaded_;
+    mutable std::function<Image()> load_;
+    mutable Image pixels_;
+    mutable unsigned handle_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace hall
