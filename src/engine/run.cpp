@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine_components.h"
+#include "engine/motion/timeline.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
@@ -46,11 +48,13 @@ void Run::Step(float elapsed) {
     scene.StartComponents();
 
     // Falling, and trigger contacts.
+    Service<Physics>().Step(FrameTime());
 
     scene.Update();
 
     // Whatever moves by itself.
     Service<Routines>().Step();
+    Service<TweenDriver>().Step(FrameTime());
 
     scene.LateUpdate();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/schema.h"
+
+namespace hall {
+
+/// Makes its object fall. With a solid collider on the same object it lands, rolls and piles up against other solid
+/// colliders; with only a trigger it falls through everything. Whoever moves the object, or a parent of it, moves the
+/// body, so pearls that are children of their cup ride along when it rocks.
+class RigidBody : public Component {
+public:
+    static void Describe(Schema<RigidBody>& schema);
+
+    /// A kinematic body stays where the game puts it.
+    bool isKinematic = false;
+    /// World units a second.
+    Vec2 velocity;
+    /// Degrees a second.
+    float spin = 0;
+    /// Below zero, the body rises like a balloon.
+    float gravityScale = 1;
+    /// How much of its speed the air takes away in a second.
+    float drag = 0;
+    float spinDrag = 0.5F;
+    bool fixedRotation = false;
+
+    /// A kick. Every body takes it as if it weighed 1.
+    void AddImpulse(Vec2 impulse) { velocity += impulse; }
+    /// Comes to rest where it is, for good.
+    void Stop();
+
+    /// Changes whenever the body is shown.
+    uint64_t Serial() const { return serial_; }
+
+private:
+    friend class Physics;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    uint64_t serial_ = 0;
+};
+
+}  // namespace hall
