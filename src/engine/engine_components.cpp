@@ -9,6 +9,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_scroll.h"
+#include "engine/ui/ui_text.h"
 
 namespace hall {
 
@@ -17,6 +23,8 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<BoxCollider, CircleCollider, PolygonCollider, RigidBody>();
     types.Add<Camera, ParticleSystem, SpriteMask, SpriteRenderer>();
     types.Add<AudioSource>();
+    types.Add<Canvas, UiRect, UiImage, UiText, UiClip, UiOpacity, Button, Toggle, ToggleGroup>();
+    types.Add<UiRow, UiColumn, UiGrid, UiScroll>();
 }
 
 }  // namespace hall

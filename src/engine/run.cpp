@@ -11,6 +11,8 @@
 #include "engine/system/inbox.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/web.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
 
 namespace hall {
 namespace {
@@ -23,6 +25,14 @@ void AdvanceTime(float elapsed) {
     time.now += time.delta;
     time.real += elapsed;
     ++time.frame;
+}
+
+void StepInput(Scene& scene) {
+    Input& input = Service<Input>();
+    const bool hadFocus = input.HasFocus();
+    input.Step();
+    if (input.HasFocus() != hadFocus) scene.SetFocus(input.HasFocus());
+    Service<PointerRouter>().Step();
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ void Run::Step(float elapsed) {
     Service<Web>().Deliver();
     Service<Inbox>().Deliver();
 
-    // Input, and the canvas's pointer events.
+    StepInput(scene);
 
     scene.StartComponents();
 
@@ -58,9 +68,9 @@ void Run::Step(float elapsed) {
 
     scene.LateUpdate();
 
-    // Layout.
-
     scene.EndFrame();
+    // Last of all, so that a scene that has just been loaded is never drawn in disarray.
+    Service<Canvases>().LayOut();
     Settings().Commit();
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/input/sdl_input.h"
 #include "engine/render/window.h"
 #include "engine/run.h"
 
@@ -26,7 +27,7 @@ int PlayInWindow(Run& run, Window& window) {
     auto last = SteadyClock::now();
     auto due = last;
     while (toldToEnd == 0 && !window.CloseRequested()) {
-        window.PollEvents([](const SDL_Event&) {});
+        window.PollEvents([](const SDL_Event& event) { QueueSdlEvent(event, Service<Input>()); });
         const auto now = SteadyClock::now();
         run.Step(Duration(now - last).count());
         last = now;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/silent_speaker.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/run.h"
 #include "engine/scene/scene.h"
@@ -39,6 +40,9 @@ public:
     std::vector<std::string> warnings;
 };
 
+/// Where to point for an object: the middle of its rectangle if it has one, else its position.
+Vec2 ScreenPositionOf(const Object& object);
+
 /// A whole game without a window, stepped at 1/60 s as fast as the processor allows. It begins with an empty scene.
 class TestRun {
 public:
@@ -48,6 +52,19 @@ public:
     void Advance(float seconds);
     /// Steps until the condition holds. False when it still doesn't after `limit` seconds of game time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float limit = 30);
+
+    // Pointer events, at screen positions. Each takes one frame.
+
+    void Press(Vec2 position, PointerId id = kMousePointer);
+    void Move(Vec2 position, PointerId id = kMousePointer);
+    void Release(Vec2 position, PointerId id = kMousePointer);
+    /// A press, a frame held, and a release.
+    void Tap(Vec2 position);
+    void Tap(const Object& object) { Tap(ScreenPositionOf(object)); }
+    /// Moves a pointer that is down, at a steady pace.
+    void Slide(Vec2 from, Vec2 to, float seconds = 0.5F, PointerId id = kMousePointer);
+    /// A press, a slide, a rest long enough for a dragged piece to catch up, and a release.
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.5F);
 
     /// Nothing is drawn unless one of these two asks. `Draw` is false when the picture had not changed.
     bool Draw() { return run_.Draw(); }
