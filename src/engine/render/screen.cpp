@@ -11,4 +11,9 @@ void Screen::Resize(int windowWidth, int windowHeight) {
     picture_ = {(windowWidth_ - width) / 2, (windowHeight_ - height) / 2, width, height};
 }
 
+Vec2 Screen::FromWindow(Vec2 fraction) const {
+    return {fraction.x * static_cast<float>(windowWidth_) - static_cast<float>(picture_.x),
+            static_cast<float>(picture_.y + picture_.height) - fraction.y * static_cast<float>(windowHeight_)};
+}
+
 }  // namespace hall

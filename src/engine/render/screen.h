@@ -31,6 +31,8 @@ public:
     int WindowHeight() const { return windowHeight_; }
     /// Where the picture lies, from the window's top left.
     PixelRect Picture() const { return picture_; }
+    /// From fractions of the window, counted from its top left, to a screen position.
+    Vec2 FromWindow(Vec2 fraction) const;
 
 private:
     int windowWidth_ = 0;
