@@ -3,11 +3,14 @@
 
 #include "app/components.h"
 #include "app/options.h"
+#include "engine/assets/archive_request.h"
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/window.h"
 #include "engine/run.h"
 #include "engine/system/real_system.h"
 #include "engine/window_loop.h"
+#include "framework/resources/resources_manager.h"
 
 int main(int argc, char** argv) {
     using namespace hall;
@@ -17,10 +20,16 @@ int main(int argc, char** argv) {
     SetVerboseLog(options.verbose);
 
     Run run(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (const Resources& resources = Service<Resources>(); !resources.IsPresent()) {
+        LogError("The game's data is missing from ", resources.PackagedFolder(), ": ./run packs it");
+        return EXIT_FAILURE;
+    }
     auto opened = Window::Open("Taste Hall", options.width, options.height);
     if (!opened) return EXIT_FAILURE;
     Window& window = Services::Current().Provide<Window>(std::move(opened));
     ProvideRealSystem(options.dataFolder);
     AddAllComponents();
+    DecodeArchivesAhead();
+    Service<Scene>().Load(kFirstScene);
     return PlayInWindow(run, window);
 }

@@ -1,5 +1,6 @@
 #include "engine/run.h"
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine_components.h"
@@ -40,6 +41,7 @@ void StepInput(Scene& scene) {
 Run::Run(uint64_t seed) {
     services_.Provide<Random>(std::make_unique<Random>(seed));
     AddEngineComponents(Service<ComponentTypes>());
+    UsePackagedAssets();
 }
 
 // The objects go first, while every service that they may say goodbye to is still there.

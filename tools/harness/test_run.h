@@ -53,6 +53,23 @@ public:
     /// Steps until the condition holds. False when it still doesn't after `limit` seconds of game time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float limit = 30);
 
+    // Ways into the game. They need the packed content, and throw a `Fault` when they don't get there.
+
+    /// Opens the first scene, as the real game does: the splash comes up in the next frame.
+    void Launch();
+    /// Only the first scene's managers, with the index and the common set loaded. The two below start with this.
+    void StartServices();
+    /// Straight into a logical scene, without splash or loading screen. A food's scene also becomes the current food.
+    /// The screen has had its first frame when this returns.
+    void Enter(const std::string& scene);
+    /// The scene's archives, the camera and the canvas (which is returned), but neither of the screen's roots.
+    Object& EnterEmpty(const std::string& scene);
+    /// Steps until the game has changed to this logical scene, and through that screen's first frame.
+    [[nodiscard]] bool AwaitScene(const std::string& scene, float limit = 30);
+    /// The two roots of the screen that is up.
+    Object& UiRoot();
+    Object& WorldRoot();
+
     // Pointer events, at screen positions. Each takes one frame.
 
     void Press(Vec2 position, PointerId id = kMousePointer);

@@ -3,9 +3,10 @@
 #include <SDL_filesystem.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/assets/archive.h"
 #include "engine/core/fault.h"
+#include "engine/system/files.h"
 
 namespace hall {
 namespace {
@@ -29,9 +30,7 @@ Resources::Resources(std::string packagedFolder) : packagedFolder_(std::move(pac
 
 std::optional<std::string> Resources::Read(std::string_view path) const {
     const auto file = files_.find(path);
-    if (file == files_.end()) return std::nullopt;
-    std::ifstream in(file->second, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return file == files_.end() ? std::nullopt : ReadFile(file->second);
 }
 
 TemplatePtr Resources::LoadTemplate(std::string_view path) {
@@ -44,6 +43,47 @@ TemplatePtr Resources::LoadTemplate(std::string_view path) {
         LogError("The resource ", path, " is damaged: ", fault.what());
         return nullptr;
     }
+}
+
+TexturePtr Resources::LoadTexture(std::string_view path) const {
+    if (!HasFile(path, ".png") && !HasFile(path, ".jpg")) return nullptr;
+    if (std::optional<Image> image = Image::Decode(Read(path).value_or(""))) {
+        return std::make_shared<Texture>(std::move(*image), std::string(path.substr(path.rfind('/') + 1)));
+    }
+    LogError("The resource ", path, " is damaged: it is not a picture");
+    return nullptr;
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (const Archive* atlas = AtlasAt(std::string(path.substr(0, slash))))
+        return atlas->FindSprite(path.substr(slash + 1));
+    return Sprite::FromTexture(LoadTexture(path));
+}
+
+std::vector<SpritePtr> Resources::LoadSprites(std::string_view path) {
+    std::vector<SpritePtr> sprites;
+    for (const auto& [name, file] : files_) {
+        if (name != path && !name.starts_with(Text(path, '/'))) continue;
+        if (const Archive* atlas = AtlasAt(name)) {
+            sprites.insert(sprites.end(), atlas->Sprites().begin(), atlas->Sprites().end());
+        } else if (SpritePtr picture = Sprite::FromTexture(LoadTexture(name))) {
+            sprites.push_back(std::move(picture));
+        }
+    }
+    return sprites;
+}
+
+bool Resources::HasFile(std::string_view path, std::string_view extension) const {
+    const auto file = files_.find(path);
+    return file != files_.end() && file->second.ends_with(extension);
+}
+
+const Archive* Resources::AtlasAt(const std::string& path) {
+    if (!HasFile(path, ".zip")) return nullptr;
+    const auto [entry, isNew] = atlases_.try_emplace(path);
+    if (isNew) Guarded([&, &atlas = entry->second] { atlas = Archive::FromFile(files_.at(path), 0); });
+    return entry->second.get();
 }
 
 }  // namespace hall

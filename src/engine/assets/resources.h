@@ -40,6 +40,9 @@ public:
     /// Every sprite of the atlas or picture at this path, or of those in this folder.
     std::vector<std::shared_ptr<const Sprite>> LoadSprites(std::string_view path);
 
+    /// Whether there is such a resource, in a file with this extension (".ogg").
+    bool HasFile(std::string_view path, std::string_view extension) const;
+
 private:
     const Archive* AtlasAt(const std::string& path);
 
