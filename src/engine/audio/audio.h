@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -21,9 +19,6 @@ public:
 
     /// A number for the speaker that no other voice of this run has.
     int NewVoice() { return ++lastVoice_; }
-
-    /// Where `Clip` finds a clip's bytes.
-    std::function<std::optional<std::string>(const std::string& path)> clipSource;
 
 private:
     std::map<std::string, ClipPtr> clips_;

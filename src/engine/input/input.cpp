@@ -49,8 +49,10 @@ void Input::Apply(const Queued& event) {
     Pointer* pointer = Find(event.id);
     if (!pointer && event.kind == Kind::Press) {
         pointer = &pointers_.emplace_back(Pointer{.id = event.id, .position = event.position, .pressed = true});
-        if (!leading_) leader_ = *pointer;
-        leading_ = true;
+        if (!leading_ && !reservedBy_) {
+            leader_ = *pointer;
+            leading_ = true;
+        }
     }
     const bool hovering = !leading_ && !leader_.released && event.id == kMousePointer;
     if (hovering || (leading_ && leader_.id == event.id)) leader_.position = event.position;

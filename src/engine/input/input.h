@@ -55,6 +55,9 @@ public:
     const std::vector<Pointer>& Pointers() const { return pointers_; }
 
     /// A loss of focus releases every pointer.
+    /// For as long as `owner` lives, no new press becomes "the pointer": only the canvas hears of it.
+    void ReserveForCanvas(Tracked& owner) { reservedBy_ = owner; }
+
     bool HasFocus() const { return focused_; }
 
 private:
@@ -75,6 +78,7 @@ private:
     std::deque<Queued> queue_;
     std::vector<Pointer> pointers_;
     Pointer leader_;
+    Ref<Tracked> reservedBy_;
     bool leading_ = false;
     bool focused_ = true;
 };

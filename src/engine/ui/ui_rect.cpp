@@ -65,6 +65,11 @@ void UiRect::SetExtra(std::optional<Vec2> extra) {
     if (std::exchange(extra_, extra) != extra) Reshaped();
 }
 
+void UiRect::ClearOffsets() {
+    SetExtra(Vec2{});
+    SetAnchoredPosition({});
+}
+
 void UiRect::SetAnchors(Anchors anchors) {
     anchors_ = anchors;
     Reshaped();

@@ -57,6 +57,9 @@ public:
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot);
 
+    /// Makes it cover just what its anchors span.
+    void ClearOffsets();
+
     /// The rectangle in its object's own space.
     Rect Area() const;
     Rect WorldArea() const { return Self().ToWorld().Bounds(Area()); }
