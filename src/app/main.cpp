@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "engine/system/real_system.h"
 #include "engine/window_loop.h"
+#include "framework/build_settings.h"
 #include "framework/resources/resources_manager.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     if (!opened) return EXIT_FAILURE;
     Window& window = Services::Current().Provide<Window>(std::move(opened));
     ProvideRealSystem(options.dataFolder);
+    ProvideOfflineAdverts(options.adverts);
+    if (options.moreGamesServer) BuildSettings::Instance().moreGamesServer = *options.moreGamesServer;
     AddAllComponents();
     DecodeArchivesAhead();
     Service<Scene>().Load(kFirstScene);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/platform/stand_in/offline_adverts.h"
+
 namespace hall {
 
 /// What the command line can set.
@@ -12,6 +14,9 @@ struct Options {
     int height = 0;
     /// Empty for the user's own.
     std::string dataFolder;
+    AdvertChoice adverts = AdvertChoice::Rewarded;
+    /// In place of the build's.
+    std::optional<std::string> moreGamesServer;
     bool verbose = false;
 };
 

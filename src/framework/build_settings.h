@@ -6,9 +6,6 @@
 
 namespace hall {
 
-/// Which adverts the offline stand-in has in stock.
-enum class AdvertChoice { Rewarded, All, None };
-
 /// What a publisher decides. The defaults come from cmake/settings.cmake; the command line or a test may change them
 /// before the first frame.
 struct BuildSettings {
@@ -17,7 +14,6 @@ struct BuildSettings {
 
     bool childMode;         ///< The parental gate guards every way out of the game.
     std::string projectID;  ///< This game's id in the remote advert switch, and in the app store.
-    AdvertChoice adverts = AdvertChoice::Rewarded;
 
     // Addresses are a scheme and a host, without a closing slash.
     std::string publisherSite;

@@ -6,6 +6,10 @@
 #include "framework/hosting/native_2d_layer_scaler.h"
 #include "framework/hosting/ui_container.h"
 #include "framework/loading/transition_scene.h"
+#include "framework/platform/adverts/plugin_manager_ad.h"
+#include "framework/platform/host/plugin_manager.h"
+#include "framework/platform/stand_in/advert_card.h"
+#include "framework/popups/lock_page.h"
 #include "framework/resources/resources_manager.h"
 
 namespace hall {
@@ -13,6 +17,7 @@ namespace hall {
 void AddFrameworkComponents(ComponentTypes& types) {
     types.Add<GameManager, GameController, GameContainer, UIContainer, Native2DLayerScaler>();
     types.Add<ResourcesManager, TransitionSceneExt>();
+    types.Add<PluginManagerAD, PluginManager, AdvertCard, LockPage>();
 }
 
 }  // namespace hall

@@ -35,6 +35,7 @@ TestRun::TestRun(const TestOptions& options)
     Resize(options.width, options.height);
     device.language = options.language;
     Services::Current().Provide<SettingsStore>(std::make_unique<SettingsStore>(options.dataFolder));
+    ProvideOfflineAdverts(options.adverts);
     AddAllComponents();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
+#include "framework/platform/stand_in/offline_adverts.h"
 
 namespace hall {
 
@@ -21,6 +22,7 @@ struct TestOptions {
     std::string dataFolder;
     std::string language = "English";
     DateTime now{2026, 3, 9, 15, 0, 0};
+    AdvertChoice adverts = AdvertChoice::Rewarded;
     /// Of the window, in pixels.
     int width = 768;
     int height = 1024;

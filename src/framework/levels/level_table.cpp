@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/fault.h"
+#include "engine/core/services.h"
 
 namespace hall {
 namespace {

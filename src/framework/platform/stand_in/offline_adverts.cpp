@@ -1,6 +1,7 @@
 #include "framework/platform/stand_in/offline_adverts.h"
 
 #include "engine/assets/resources.h"
+#include "framework/platform/adverts/advert_sdk.h"
 #include "framework/platform/stand_in/advert_card.h"
 
 namespace hall {
@@ -122,6 +123,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AdvertSdk> MakeOfflineAdverts(AdvertChoice choice) { return std::make_unique<OfflineAdverts>(choice); }
+void ProvideOfflineAdverts(AdvertChoice choice) {
+    Services::Current().Provide<AdvertSdk>(std::make_unique<OfflineAdverts>(choice));
+}
 
 }  // namespace hall

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/build_settings.h"
-#include "framework/platform/adverts/advert_sdk.h"
-
 namespace hall {
 
-/// The stand-in for an advertising library, so that whatever lies behind an advert can really be opened. It ignores
-/// identifiers, uses no network, and shows an `AdvertCard`. The kinds that `choice` leaves out fail to load.
-std::unique_ptr<AdvertSdk> MakeOfflineAdverts(AdvertChoice choice);
+/// Which adverts the stand-in has in stock. The other kinds fail to load.
+enum class AdvertChoice { Rewarded, All, None };
+
+/// Gives the current run a stand-in for an advertising library, so that whatever lies behind an advert can really be
+/// opened. It ignores identifiers, uses no network, and shows an `AdvertCard`.
+void ProvideOfflineAdverts(AdvertChoice choice);
 
 }  // namespace hall
