@@ -1,7 +1,20 @@
 #include "kit/kit_components.h"
 
+#include "kit/drag/sprite_drag.h"
+#include "kit/fitting/screen_fitting.h"
+#include "kit/shaker/shaker.h"
+#include "kit/touch/machine_game.h"
+#include "kit/touch/sprite_layer_input_manager.h"
+#include "kit/touch/sprite_touch.h"
+#include "kit/touch/trigger_event.h"
+
 namespace hall {
 
-void AddKitComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddKitComponents(ComponentTypes& types) {
+    types.Add<SpriteDrag>();
+    types.Add<Native2dAnchor, Native2dCamera2DSetting>();
+    types.Add<decorDragCon>();
+    types.Add<machinegame, SpriteLayerInputManager, SpriteTouch, TriggerEvent>();
+}
 
 }  // namespace hall
