@@ -1,5 +1,6 @@
 #include "framework/framework_components.h"
 
+#include "framework/capture/shot_fun.h"
 #include "framework/hosting/game_container.h"
 #include "framework/hosting/game_controller.h"
 #include "framework/hosting/game_manager.h"
@@ -16,6 +17,7 @@ namespace hall {
 
 void AddFrameworkComponents(ComponentTypes& types) {
     types.Add<GameManager, GameController, GameContainer, UIContainer, Native2DLayerScaler>();
+    types.Add<ShotFun>();
     types.Add<ResourcesManager, TransitionSceneExt>();
     types.Add<PluginManagerAD, PluginManager, AdvertCard, LockPage>();
 }

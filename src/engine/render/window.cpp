@@ -39,13 +39,6 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
     }
 }
 
-Vec2 Window::SizeInPoints() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
-
 bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }

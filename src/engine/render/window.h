@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/math.h"
-
 struct SDL_Window;
 union SDL_Event;
 
@@ -21,9 +19,6 @@ public:
 
     /// Hands on every event that is waiting, and keeps the `Screen` as large as the window.
     void PollEvents(const std::function<void(const SDL_Event&)>& handle);
-
-    /// In the units of mouse events, which on a dense display are larger than pixels.
-    Vec2 SizeInPoints() const;
 
     bool CloseRequested() const { return closeRequested_; }
     /// False while it is minimised or hidden.

@@ -1,0 +1,249 @@
+#include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "harness/test_run.h"
+#include "support/matchers.h"
+#include "support/pictures.h"
+
+namespace hall {
+namespace {
+
+/// Draws whatever a test tells it to.
+class Sketch : public Drawable {
+public:
+    std::function<void(DrawList&)> draw;
+    void Draw(DrawList& list) override { draw(list); }
+};
+
+class Rendering : public testing::Test {
+protected:
+    Rendering() { UseTestSprites(); }
+    ~Rendering() override { EXPECT_THAT(run.log.warnings, testing::IsEmpty()); }
+
+    /// Checks the screen at points of the world.
+    void ExpectScreen(std::initializer_list<std::pair<Vec2, Pixel>> spots) {
+        const Image screen = run.Screenshot();
+        for (const auto& [point, pixel] : spots) {
+            EXPECT_THAT(PixelAt(screen, point), IsAbout(pixel)) << "at " << point.x << ", " << point.y;
+        }
+    }
+    static SpritePtr Named(const std::string& name) { return Service<SpriteLookup>().find(name); }
+
+    TestRun run;
+};
+
+TEST(Image, SurvivesPngAndRefusesDamagedBytes) {
+    Image image(3, 2, kRed);
+    image.At(1, 0) = {64, 32, 0, 128};
+    image.At(2, 1) = kClear;
+    const std::string png = image.EncodePng();
+    EXPECT_EQ(Image::Decode(png), image);
+    for (const std::string& bad : {std::string(), png.substr(0, png.size() / 2), std::string("\xff\xd8\xff no JPEG")}) {
+        EXPECT_FALSE(Image::Decode(bad));
+    }
+}
+
+TEST(Screen, KeepsThePictureBetweenThreeToFourAndNineToTwenty) {
+    for (const auto& [width, height, picture] : {std::tuple{768, 1024, PixelRect{0, 0, 768, 1024}},
+                                                 {540, 1200, {0, 0, 540, 1200}},
+                                                 {1920, 1080, {555, 0, 810, 1080}},
+                                                 {450, 1400, {0, 200, 450, 1000}}}) {
+        TestRun run({.width = width, .height = height});
+        const Screen& screen = Service<Screen>();
+        EXPECT_EQ(screen.Picture(), picture) << width;
+        EXPECT_THAT(ScreenToWorld(screen.FromWindow({0.5F, 0.5F})), IsNear({0, 0}));
+        EXPECT_THAT(WorldToScreen({3.84F, 0}), IsNear({screen.Size().x, screen.Size().y / 2}));
+    }
+}
+
+TEST(Texture, LoadsOnlyWhenNeededAndReportsDamage) {
+    TestRun run;
+    int loads = 0;
+    const Texture texture("cups.png", 4, 4, [&loads] { return ++loads, Image(); });
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(texture.Read(), Image(4, 4));
+    texture.Handle();
+    EXPECT_EQ(texture.Read(), Image(4, 4));
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(run.log.Has("cups.png"));
+}
+
+TEST_F(Rendering, PlacesTurnsFlipsAndTintsSprites) {
+    run.Build(R"({"children": [
+        {"position": [-2, 3], "SpriteRenderer": {"sprite": "flag"}},
+        {"position": [0, 3], "rotation": 90, "scale": 2, "SpriteRenderer": {"sprite": "flag"}},
+        {"position": [2, 3], "SpriteRenderer": {"sprite": "flag", "flipY": true}},
+        {"SpriteRenderer": {"sprite": "red"}}, {"SpriteRenderer": {"sprite": "white", "color": "#0000ff80"}}]})");
+    ExpectScreen({{{-2, 3.4F}, kRed},
+                  {{-2, 2.6F}, kBlue},
+                  {{-2, 3.6F}, kBackdrop},
+                  {{-0.9F, 3}, kRed},
+                  {{0.9F, 3}, kBlue},
+                  {{2, 3.4F}, kBlue},
+                  {{0, 0}, {127, 0, 128, 255}}});
+}
+
+TEST_F(Rendering, ATrimmedSpriteKeepsItsPlaceOnItsCanvas) {
+    // The flag's blue half, as the top right of a canvas whose pivot is its bottom left.
+    const auto sprite = std::make_shared<Sprite>(Sprite{.texture = Named("flag")->texture,
+                                                        .source = {0, 50, 100, 50},
+                                                        .size = {300, 200},
+                                                        .trim = {200, 0},
+                                                        .pivot = {0, 0}});
+    Object::Create("piece").Add<SpriteRenderer>().sprite = sprite;
+    ExpectScreen(
+        {{{2.05F, 1.55F}, kBlue}, {{2.95F, 1.95F}, kBlue}, {{1.95F, 1.75F}, kBackdrop}, {{2.5F, 1.45F}, kBackdrop}});
+    // By now the pixels are on the graphics card.
+    EXPECT_EQ(sprite->ReadInk(), Image(100, 50, kBlue));
+    const Image canvas = sprite->ToTexture()->Read();
+    EXPECT_EQ(canvas.At(200, 49), kBlue);
+    EXPECT_EQ(canvas.At(199, 49), kClear);
+}
+
+TEST_F(Rendering, SortsByLayerThenOrderThenDepthThenTree) {
+    run.Build(R"({"children": [
+        {"position": [-3, 0], "SpriteRenderer": {"sprite": "green", "sortingLayer": "Top", "order": -9}},
+        {"position": [-3, 0], "SpriteRenderer": {"sprite": "red", "order": 9}},
+        {"position": [-1, 0], "depth": 5, "SpriteRenderer": {"sprite": "green", "order": 1}},
+        {"position": [-1, 0], "SpriteRenderer": {"sprite": "red"}},
+        {"position": [1, 0], "depth": -1, "SpriteRenderer": {"sprite": "green"}},
+        {"position": [1, 0], "SpriteRenderer": {"sprite": "red"}},
+        {"position": [3, 0], "SpriteRenderer": {"sprite": "red"}, "children": [
+            {"SpriteRenderer": {"sprite": "green"}},
+            {"active": false, "SpriteRenderer": {"sprite": "red"}},
+            {"SpriteRenderer": {"sprite": "red", "enabled": false}}]}]})");
+    ExpectScreen({{{-3, 0}, kGreen}, {{-1, 0}, kGreen}, {{1, 0}, kGreen}, {{3, 0}, kGreen}});
+}
+
+TEST_F(Rendering, MasksAddUpWithinTheirRangeAndHaveSmoothEdges) {
+    Object& scene = run.Build(R"({"children": [
+        {"name": "first", "position": [-2, 2], "SpriteMask": {"sprite": "disc", "fromOrder": 1, "toOrder": 2}},
+        {"position": [0, 2], "SpriteMask": {"sprite": "disc", "fromOrder": 1, "toOrder": 1}},
+        {"position": [0, -2], "SpriteMask": {"sprite": "disc", "fromOrder": 3, "toOrder": 3}},
+        {"position": [0, 2], "scale": [6, 2], "SpriteRenderer": {"sprite": "red", "order": 1, "masking": "Inside"}},
+        {"position": [0, -2], "scale": 2, "SpriteRenderer": {"sprite": "blue", "order": 3, "masking": "Outside"}},
+        {"SpriteRenderer": {"sprite": "wall", "order": 4, "masking": "Inside"}}]})");
+    ExpectScreen({{{-2, 2}, kRed},
+                  {{0, 2}, kRed},
+                  {{-1, 2}, kBackdrop},
+                  {{0.45F, 2.45F}, kBackdrop},
+                  {{0, -2}, kBackdrop},
+                  {{0.8F, -2}, kBlue}});
+
+    const Image disc = run.Screenshot().Crop({334, 262, 100, 100});
+    EXPECT_GT(std::ranges::count_if(disc.Pixels(), [](Pixel pixel) { return pixel.g > 40 && pixel.g < 200; }), 100);
+
+    scene.Child("first").SetPosition({2, 2});
+    ExpectScreen({{{-2, 2}, kBackdrop}, {{2, 2}, kRed}});
+}
+
+TEST_F(Rendering, ClipsSlicesAndGreys) {
+    Sprite panel = *Named("flag");
+    panel.border = {.top = 60};
+    const SpritePtr red = Named("red");
+    Material gray(Shader::Gray);
+    gray.SetFloat("_Gray", 0);
+    Object::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+        list.PushClip({-3, 1, 2, 2});
+        list.PushClip({-2, 0, 4, 2});
+        list.AddQuad(nullptr, {}, {}, {-9, -9, 18, 18}, {0, 1, 0, 1});
+        list.PopClip();
+        list.PopClip();
+        list.AddSliced(panel, {}, {1, 0, 1, 4}, 0.01F, kWhite);
+        list.AddSprite(*red, Affine::Of({0, -3}, 0, {1, 1}), kWhite, &gray);
+    };
+    ExpectScreen({{{-1.5F, 1.5F}, kGreen},
+                  {{-2.1F, 1.5F}, kBackdrop},
+                  {{-1.5F, 0.9F}, kBackdrop},
+                  {{-1.5F, -1.5F}, kBackdrop},
+                  {{1.5F, 3.55F}, kRed},
+                  {{1.5F, 3.45F}, kBlue},
+                  {{0, -3}, {76, 76, 76, 255}}});
+}
+
+TEST_F(Rendering, SparesWhatCannotBeSeen) {
+    const SpritePtr red = Named("red");
+    const SpritePtr wall = Named("wall");
+    DrawList list(WorldView(), kPixelsPerUnit);
+    list.AddSprite(*red, {}, kWhite);
+    list.AddSprite(*wall, {}, kWhite.WithAlpha(0.5F));
+    EXPECT_FALSE(list.CoversView());
+    list.AddSprite(*wall, {}, kWhite);
+    list.AddSprite(*red, {}, kWhite);
+    list.AddSprite(*red, Affine::Of({0, 9}, 0, {1, 1}), kWhite);
+    list.AddSprite(*red, Affine::Of({1, 1}, 30, {1, 1}), {1, 1, 0, 0.5F});
+
+    EXPECT_TRUE(list.CoversView());
+    ASSERT_EQ(list.Batches().size(), 2);
+    EXPECT_TRUE(list.Batches()[0].state.opaque && list.Batches()[0].state.sharp);
+    EXPECT_EQ(list.Batches()[1].count, 12);
+}
+
+TEST_F(Rendering, DrawsAgainOnlyWhenThePictureChanged) {
+    Object& scene = run.Build(R"({"children": [
+        {"name": "parked", "position": [0, 20], "SpriteRenderer": {"sprite": "red"}},
+        {"name": "mask", "SpriteMask": {"sprite": "disc"}},
+        {"name": "piece", "SpriteRenderer": {"sprite": "red", "masking": "Inside"}}]})");
+    EXPECT_TRUE(run.Draw());
+    scene.Child("parked").SetPosition({1, 20});
+    EXPECT_FALSE(run.Draw());
+
+    const std::function<void()> changes[] = {
+        [&] { scene.Child("mask").SetLocalScale(0.5F); },
+        [&] { scene.Get<SpriteRenderer>("piece").sprite = Named("blue"); },
+        [&] { scene.Get<SpriteRenderer>("piece").color.a = 0.5F; },
+        [&] { run.Resize(384, 512); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(run.Draw());
+        EXPECT_FALSE(run.Draw());
+    }
+}
+
+TEST_F(Rendering, CapturesOnlyTheCamerasLayersOntoTransparency) {
+    Object& scene =
+        run.Build(R"({"Camera": {"cullingMask": ["shot"]}, "SpriteRenderer": {"sprite": "wall"}, "children": [
+        {"position": [3.84, 0], "SpriteMask": {"sprite": "disc"}},
+        {"position": [3.84, 0], "layer": "shot", "SpriteRenderer": {"sprite": "flag", "masking": "Inside"}}]})");
+    // The right half of this rectangle is off the screen.
+    const Image picture = Capture(scene.Get<Camera>(), Rect::Around({768, 512}, {200.7F, 100.2F}))->Read();
+    ASSERT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(200, 100));
+    EXPECT_EQ(picture.At(90, 20), kRed);
+    EXPECT_EQ(picture.At(90, 80), kBlue);
+    EXPECT_EQ(picture.At(53, 3), kClear);
+    EXPECT_EQ(picture.At(110, 20), kClear);
+
+    // A fringe would be a pixel that is darker than it is opaque.
+    const Image rim = picture.Crop({0, 0, 200, 45});
+    EXPECT_TRUE(std::ranges::all_of(rim.Pixels(), [](Pixel pixel) { return pixel.r == pixel.a; }));
+    EXPECT_EQ(Capture(scene.Get<Camera>(), {0, 0, 0.5F, 10}), nullptr);
+}
+
+TEST_F(Rendering, ParticlesWaitFlyAndDie) {
+    auto& system =
+        run.Build(R"({"ParticleSystem": {"sprites": ["white"], "startColor": "#ff0000", "playOnEnable": false,
+        "delay": 0.5, "burst": 2, "even": true, "duration": 0.1, "speed": 2, "lifetime": 1.5}})")
+            .Get<ParticleSystem>();
+    run.Advance(1);
+    EXPECT_FALSE(system.IsPlaying());
+    system.Play();
+    run.Advance(0.4F);
+    EXPECT_EQ(system.Count(), 0);
+    run.Advance(1.1F);
+    ExpectScreen({{{-2, 0}, kRed}, {{2, 0}, kRed}, {{0, 0}, kBackdrop}});
+    run.Advance(0.6F);
+    EXPECT_FALSE(system.IsPlaying());
+
+    system.loop = true;
+    system.burst = 0;
+    system.rate = 20;
+    system.Play();
+    run.Advance(5);
+    EXPECT_NEAR(system.Count(), 30, 1);
+}
+
+}  // namespace
+}  // namespace hall
