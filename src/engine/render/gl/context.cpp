@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -29,10 +29,20 @@ bool StartVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-/// SDL falls back on these when it finds no display, and the game would run unseen.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool StartVideoOnDisplay() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        std::string drivers;
+        if (SDL_getenv("DISPLAY") != nullptr) drivers += "x11,";
+        if (SDL_getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
+        if (drivers.empty()) {
+            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            return false;
+        }
+        drivers.pop_back();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    return StartVideo();
 }
 
 SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
@@ -52,11 +62,7 @@ SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
 }  // namespace
 
 SDL_Window* OpenWindow(const char* title, int width, int height, float widthOverHeight) {
-    if (!StartVideo()) return Fail("There is no display to open a window on");
-    if (FellBackOnNoDisplay()) {
-        SDL_SetError("neither X11 nor Wayland answers");
-        return Fail("There is no display to open a window on");
-    }
+    if (!StartVideoOnDisplay()) return Fail("There is no display to open a window on");
     if (width <= 0) {
         SDL_Rect desktop{};
         height = kFallbackHeight;
