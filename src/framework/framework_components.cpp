@@ -6,6 +6,7 @@
 #include "framework/hosting/game_manager.h"
 #include "framework/hosting/native_2d_layer_scaler.h"
 #include "framework/hosting/ui_container.h"
+#include "framework/loader/res_manager.h"
 #include "framework/loading/transition_scene.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/platform/host/plugin_manager.h"
@@ -18,7 +19,7 @@ namespace hall {
 void AddFrameworkComponents(ComponentTypes& types) {
     types.Add<GameManager, GameController, GameContainer, UIContainer, Native2DLayerScaler>();
     types.Add<ShotFun>();
-    types.Add<ResourcesManager, TransitionSceneExt>();
+    types.Add<ResourcesManager, TransitionSceneExt, ResManager>();
     types.Add<PluginManagerAD, PluginManager, AdvertCard, LockPage>();
 }
 

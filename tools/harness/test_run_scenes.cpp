@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "framework/hosting/game_controller.h"
+#include "framework/progress/game_data.h"
 #include "framework/resources/resources_manager.h"
 #include "harness/test_run.h"
 
@@ -28,6 +29,8 @@ void TestRun::StartServices() {
 
 void TestRun::Enter(const std::string& scene) {
     StartServices();
+    GameData& data = GameData::Instance();
+    if (std::ranges::count(data.allGame, scene) > 0) data.gameType = scene;
     ResourcesManager::Instance()->ChangeScene(scene, false, false);
     if (!AwaitScene(scene, 1)) throw Fault("The scene ", scene, " did not come up");
 }

@@ -49,10 +49,14 @@ std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& d
                           const std::vector<Raster>& rasters) {
     std::vector<Page> singles;
     std::vector<stbrp_rect> waiting;
+    std::map<std::string, std::size_t> originals;
+    std::multimap<std::size_t, std::size_t> twins;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         const Picture& picture = rasters[i].picture;
         if (drawings[i].isTexture || picture.pixels.size() >= kBackdropPixels) {
             singles.push_back({.name = drawings[i].isTexture ? drawings[i].name : "", .placements = {{i}}});
+        } else if (const auto [original, isNew] = originals.emplace(FingerprintOf(drawings[i]).Text(), i); !isNew) {
+            twins.emplace(original->second, i);
         } else {
             waiting.push_back({static_cast<int>(i), picture.width + 2 * kExtrusion, picture.height + 2 * kExtrusion});
         }
@@ -60,7 +64,13 @@ std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& d
 
     std::vector<Page> pages;
     do {
-        pages.push_back(FillPage(waiting));
+        Page& page = pages.emplace_back(FillPage(waiting));
+        // One picture under several names is stored once.
+        for (const Placement& place : std::vector(page.placements)) {
+            for (auto [twin, end] = twins.equal_range(place.sprite); twin != end; ++twin) {
+                page.placements.push_back({twin->second, place.x, place.y});
+            }
+        }
     } while (!waiting.empty());
     pages.insert(pages.end(), singles.begin(), singles.end());
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -123,7 +133,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 }
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
-    Fingerprint fingerprint("atlas 1");
+    Fingerprint fingerprint("atlas 2");
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());
         fingerprint.Add(Json{drawing.name, drawing.border, drawing.isTexture}.dump());

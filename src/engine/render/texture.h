@@ -11,6 +11,9 @@
 
 namespace hall {
 
+/// How a texture goes on beyond its edges.
+enum class TextureWrap { Clamp, Repeat, Mirror };
+
 /// A picture that can be drawn. Its pixels move to the graphics card when it is first drawn and are kept only there,
 /// so a run that draws nothing never touches OpenGL.
 class Texture {
@@ -39,6 +42,8 @@ public:
     std::uint64_t Revision() const { return revision_; }
     /// The OpenGL name, uploading first if need be. For the renderer.
     unsigned Handle() const;
+
+    TextureWrap wrap = TextureWrap::Clamp;
 
 protected:
     /// A transparent texture.

@@ -100,6 +100,7 @@ void Scene::LoadNow(const std::string& name) {
         if (!root->kept_) root->DestroyNow();
     }
     name_ = name;
+    onReplaced();
 
     // The template's root is only a wrapper: its children become roots, and wake once they all stand.
     Object& wrapper = TreeBuilder::Build(*recipe, nullptr);

@@ -35,6 +35,8 @@ public:
     const std::string& Name() const { return name_; }
     /// Where `Load` finds a scene's template. It gives null, and says why, when there is none.
     std::function<TemplatePtr(const std::string& name)> sceneSource;
+    /// Raised when the old scene is gone, before the new one wakes.
+    Event<> onReplaced;
 
     // The run's part.
 

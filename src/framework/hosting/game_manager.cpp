@@ -4,6 +4,10 @@
 #include "engine/system/clock.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/web.h"
+#include "framework/build_settings.h"
+#include "framework/guidance/tipmanager.h"
+#include "framework/progress/game_data.h"
+#include "framework/progress/stored_time.h"
 
 namespace hall {
 namespace {
@@ -21,7 +25,10 @@ void GameManager::Describe(Schema<GameManager>& schema) {
 }
 
 GameManager::GameManager() {
-    isChild = true;
+    const BuildSettings& settings = BuildSettings::Instance();
+    isChild = settings.childMode;
+    projectID = settings.projectID;
+    if (!settings.moreGamesServer.empty()) txtUrl = settings.moreGamesServer + "/MoreGame/test2.php?platform=csj";
 }
 
 Ref<GameManager> GameManager::Instance() { return Service<Ref<GameManager>>(); }
@@ -32,14 +39,18 @@ void GameManager::Wake() {
 }
 
 void GameManager::Update() {
+    if (Service<Input>().Pressed()) Tipmanager::Instance().HideTip();
 }
 
 void GameManager::SetisShowEvalute() {
+    Settings().SetString(kLeftToRateKey, FormatStoredTime(WallTime()));
     isshowEvalute = true;
 }
 
 void GameManager::OnFocus(bool focused) {
     if (!focused || !isshowEvalute) return;
+    const std::optional<DateTime> left = ParseStoredTime(Settings().GetString(kLeftToRateKey));
+    if (!left || WallTime().SecondsSince(*left) < kSecondsToRate) return;
     Settings().SetInt(kHasRatedKey, 1);
     isshowEvalute = false;
 }
@@ -63,6 +74,7 @@ Routine GameManager::SetShowCSJAD() {
 void GameManager::ReadAdvertSwitch(std::string_view reply) const {
     for (const Json& game : Json::Parse(Trim(reply)).Elements()) {
         if (game["ProjectID"].AsText() != projectID) continue;
+        GameData::Instance().isShowCSJ = game["Switch"].AsText() == "1";
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/xml.h"
 #include "engine/core/fault.h"
+#include "engine/core/services.h"
 #include "engine/system/web.h"
 
 namespace hall {
@@ -87,9 +88,7 @@ void Decode(Asset& asset, const Fetched& file, const std::optional<Fetched>& pic
             asset.texture = DecodePicture(file, asset);
             asset.sprite = Sprite::FromTexture(asset.texture);
             break;
-        case AssetType::Texture2D:
-            asset.texture = DecodePicture(file, asset);
-            break;
+        case AssetType::Texture2D: asset.texture = DecodePicture(file, asset); break;
         case AssetType::Sprites: {
             const TexturePtr sheet = DecodePicture(*picture, asset);
             asset.sprites = ReadSpritesByXML(file, sheet);
@@ -100,12 +99,8 @@ void Decode(Asset& asset, const Fetched& file, const std::optional<Fetched>& pic
             asset.audioClip = MakeClip(asset.url, file.bytes);
             if (!asset.audioClip) throw Fault(file.address, " is not a sound");
             break;
-        case AssetType::Text:
-            asset.text = file.bytes;
-            break;
-        case AssetType::Bytes:
-            asset.bytes = file.bytes;
-            break;
+        case AssetType::Text: asset.text = file.bytes; break;
+        case AssetType::Bytes: asset.bytes = file.bytes; break;
     }
 }
 
@@ -120,17 +115,14 @@ bool ReadResource(Asset& asset, const std::string& path) {
             asset.sprite = resources.LoadSprite(path);
             if (asset.sprite) asset.texture = asset.sprite->texture;
             return asset.sprite != nullptr;
-        case AssetType::Texture2D:
-            return (asset.texture = resources.LoadTexture(path)) != nullptr;
+        case AssetType::Texture2D: return (asset.texture = resources.LoadTexture(path)) != nullptr;
         case AssetType::Sprites:
             for (const SpritePtr& sprite : resources.LoadSprites(path)) asset.sprites[sprite->name] = sprite;
             return !asset.sprites.empty();
         case AssetType::AudioClip:
             return (asset.audioClip = MakeClip(path, resources.Read(path).value_or(""))) != nullptr;
-        case AssetType::Text:
-            return (asset.text = readText()).has_value();
-        case AssetType::Bytes:
-            return (asset.bytes = readText()).has_value();
+        case AssetType::Text: return (asset.text = readText()).has_value();
+        case AssetType::Bytes: return (asset.bytes = readText()).has_value();
     }
     return false;
 }

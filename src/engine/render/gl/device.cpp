@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 
 #include "engine/render/gl/context.h"
@@ -10,21 +11,27 @@
 namespace hall::gl {
 namespace {
 
-void SetSampling(GLuint sampler, GLint filter) {
+/// In the order of `TextureWrap`.
+constexpr std::array kWraps{GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+
+GLuint MakeSampler(GLint filter, GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
 }
 
 /// The objects that all drawing shares. They end with the context.
 struct Shared {
     Shared() {
         glGenFramebuffers(1, &framebuffer);
-        glGenSamplers(1, &smooth);
-        glGenSamplers(1, &sharp);
-        SetSampling(smooth, GL_LINEAR);
-        SetSampling(sharp, GL_NEAREST);
+        for (std::size_t i = 0; i < kWraps.size(); ++i) {
+            smooth[i] = MakeSampler(GL_LINEAR, kWraps[i]);
+            sharp[i] = MakeSampler(GL_NEAREST, kWraps[i]);
+        }
 
         GLuint vertices = 0;
         glGenBuffers(1, &vertices);
@@ -40,8 +47,8 @@ struct Shared {
     }
 
     GLuint framebuffer = 0;
-    GLuint smooth = 0;
-    GLuint sharp = 0;
+    std::array<GLuint, kWraps.size()> smooth{};
+    std::array<GLuint, kWraps.size()> sharp{};
 };
 
 const Shared& Objects() {
@@ -72,7 +79,8 @@ void BindTexture(Unit unit, const Texture* texture, bool sharp = false) {
     static const GLuint white = CreateTexture(1, 1, Image(1, 1, {255, 255, 255, 255}));
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : white);
-    glBindSampler(unit, sharp ? Objects().sharp : Objects().smooth);
+    const auto wrap = static_cast<std::size_t>(texture ? texture->wrap : TextureWrap::Clamp);
+    glBindSampler(unit, (sharp ? Objects().sharp : Objects().smooth)[wrap]);
 }
 
 void SetBlending(const DrawState& state) {
