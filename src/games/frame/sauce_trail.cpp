@@ -1,0 +1,150 @@
+#include "games/frame/sauce_trail.h"
+
+#include "engine/core/time.h"
+#include "engine/motion/tween.h"
+#include "framework/capture/shot_fun.h"
+#include "framework/popups/ui_manager.h"
+#include "framework/progress/game_data.h"
+#include "kit/drag/sprite_drag.h"
+
+namespace hall {
+namespace {
+
+constexpr float kWideRing = 0.7F;
+constexpr float kNarrowRing = 0.2F;
+constexpr float kRingSeconds = 1;
+
+constexpr float kDotScale = 0.5F;
+/// A shorter move needs no dots in between.
+constexpr float kGap = 0.06F;
+constexpr size_t kStrayDots = 10;
+constexpr size_t kMostDots = 300;
+
+}  // namespace
+
+void LightRing(Object& ring, bool overFood) {
+    ring.Get<SpriteRenderer>().SetEnabled(!overFood);
+    ring.Get<SpriteRenderer>("green").SetEnabled(overFood);
+}
+
+void SauceArea::OnTriggerEnter(Collider& other) {
+    if (other.Self().name == "ring") LightRing(other.Self(), true);
+}
+
+void SauceArea::OnTriggerExit(Collider& other) {
+    if (other.Self().name == "ring") LightRing(other.Self(), false);
+}
+
+void SauceTrail::SetColor(Color color, SpritePtr surround, std::string id) {
+    chooseColor_ = color;
+    surroundSprite_ = std::move(surround);
+    chooseIce_ = std::move(id);
+}
+
+void SauceTrail::Start() {
+    auto& drag = Self().Get<SpriteDrag>();
+    drag.OnBeginDragAction.Add(this, &SauceTrail::BeginDrag);
+    drag.OnDragAction.Add(this, &SauceTrail::iceDrag);
+    drag.OnEndDragAction.Add(this, &SauceTrail::EndDrag);
+}
+
+// A bottle whose time runs out is hidden in mid-stroke, and must not come back still pouring.
+void SauceTrail::OnDisabled() { StopFlow(); }
+
+void SauceTrail::BeginDrag() {
+    onStrokeBegun();
+    Child("flow").Show();
+
+    Object& ring = Child(manner_.ring);
+    ring.Show();
+    tween::Kill(ring);
+    ring.SetLocalScale(kWideRing);
+    tween::Scale(ring, kNarrowRing, kRingSeconds).Then(this, &SauceTrail::Sparkle);
+
+    if (std::ranges::count(allchooseIce_, chooseIce_) == 0) allchooseIce_.push_back(chooseIce_);
+}
+
+void SauceTrail::iceDrag() {
+    const Object& ring = Child(manner_.ring);
+    const bool overFood = !ring.Get<SpriteRenderer>().IsEnabled();
+    Aimed(overFood);
+    if (!overFood) {
+        trailEnd_.reset();
+    } else if (trailEnd_) {
+        DrawTo(ring.Position());
+    } else {
+        trailEnd_ = ring.Position();
+        return;
+    }
+    Spend(FrameTime());
+}
+
+void SauceTrail::EndDrag() {
+    StopFlow();
+    if (!HasStroke()) return;
+    ShotIce();
+    StrokeBaked();
+}
+
+void SauceTrail::DrawTo(Vec2 position) {
+    const Vec2 from = *trailEnd_;
+    const float distance = Distance(from, position);
+    const int steps = distance < kGap ? 0 : static_cast<int>(distance * manner_.dotsPerUnit);
+    for (int step = 1; step < steps; ++step) GenerateWhiteGo(Lerp(from, position, static_cast<float>(step) / steps));
+    GenerateWhiteGo(position);
+    trailEnd_ = position;
+}
+
+void SauceTrail::GenerateWhiteGo(Vec2 position) {
+    if (newpool_.empty()) {
+        Object& all = Child("../all");
+        newpool_.push_back(all.Child(manner_.dot).Copy(&all));
+    }
+    Object& dot = *newpool_.front();
+    newpool_.pop_front();
+    usepool_.push_back(dot);
+
+    dot.Get<SpriteRenderer>().color = chooseColor_;
+    dot.Get<SpriteRenderer>("bg").sprite = surroundSprite_;
+    dot.SetPosition(position);
+    dot.SetLocalScale(kDotScale);
+    dot.Show();
+
+    if (usepool_.size() == kMostDots) ShotIce();
+}
+
+void SauceTrail::ShotIce() {
+    if (usepool_.empty()) return;
+
+    const Object& world = Child("../..");
+    auto& shotFun = world.Get<ShotFun>("shotFun");
+    shotFun.shotTrans = world.Child(manner_.area);
+    if (const TexturePtr picture = shotFun.ShotScreen(false)) {
+        Object& layer = world.Child(manner_.blankLayer).Copy(&world.Child(manner_.layers));
+        layer.SetLocalPosition({});
+        layer.SetLocalScale(1 / GameData::Instance().designScale);
+        auto& renderer = layer.Get<SpriteRenderer>();
+        renderer.sprite = Sprite::FromTexture(picture);
+        renderer.order = manner_.baseOrder + ++shotNum_;
+        layer.Show();
+    }
+
+    for (const Ref<Object>& dot : usepool_) {
+        dot->Hide();
+        newpool_.push_back(dot);
+    }
+    usepool_.clear();
+}
+
+bool SauceTrail::HasStroke() const { return usepool_.size() > kStrayDots; }
+
+void SauceTrail::StopFlow() {
+    squirting_.Stop();
+    trailEnd_.reset();
+    Child("flow").Hide();
+    Child(manner_.ring).Hide();
+}
+
+void SauceTrail::Sparkle() { UIManager::Instance().ShowParticle3DByName({}, manner_.sparkle); }
+
+}  // namespace hall
