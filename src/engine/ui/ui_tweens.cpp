@@ -24,8 +24,6 @@ Tween AnchoredY(Ref<Object> object, float y, float seconds) {
 }
 
 Tween Fill(UiImage& image, float amount, float seconds) { return Field(image, image.fillAmount, amount, seconds); }
-Tween Tint(UiGraphic& graphic, Color color, float seconds) { return Field(graphic, graphic.color, color, seconds); }
-Tween Fade(UiGraphic& graphic, float alpha, float seconds) { return Field(graphic, graphic.color.a, alpha, seconds); }
 Tween Fade(UiOpacity& group, float opacity, float seconds) { return Field(group, group.opacity, opacity, seconds); }
 
 }  // namespace hall::tween

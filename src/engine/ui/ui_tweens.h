@@ -11,11 +11,9 @@ Tween AnchoredTo(Ref<Object> object, Vec2 position, float seconds);
 Tween AnchoredX(Ref<Object> object, float x, float seconds);
 Tween AnchoredY(Ref<Object> object, float y, float seconds);
 
-// These belong to the component.
+// These belong to the component, as do `Tint` and `Fade` of a picture or a text.
 
 Tween Fill(UiImage& image, float amount, float seconds);
-Tween Tint(UiGraphic& graphic, Color color, float seconds);
-Tween Fade(UiGraphic& graphic, float alpha, float seconds);
 Tween Fade(UiOpacity& group, float opacity, float seconds);
 
 }  // namespace hall::tween

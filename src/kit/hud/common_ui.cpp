@@ -1,0 +1,128 @@
+#include "kit/hud/common_ui.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/platform/adverts/plugin_manager_ad.h"
+#include "framework/progress/game_data.h"
+#include "framework/resources/resources_manager.h"
+#include "framework/resources/resoureces_searcher.h"
+#include "framework/sound/audio_player.h"
+
+namespace hall {
+namespace {
+
+constexpr int kCustomerCount = 6;
+constexpr int kFacesPerReaction = 3;
+
+constexpr float kEntrySeconds = 0.5F;
+constexpr float kSlideSeconds = 0.5F;
+constexpr Vec2 kMenuPlace{70, -100};
+constexpr Vec2 kCountPlace{27, -18};
+/// Between the portrait and the buttons there is room for this many entries at full size.
+constexpr int kEntriesPerRow = 5;
+
+}  // namespace
+
+void commonUI::Describe(Schema<commonUI>& schema) {
+    schema.Handler("MenuBtnClick", &commonUI::MenuBtnClick)
+        .Handler("RefreshBtnClick", &commonUI::RefreshBtnClick)
+        .Handler("QuitBtnClick", &commonUI::QuitBtnClick);
+}
+
+void commonUI::Start() {
+    GameData& data = GameData::Instance();
+    if (data.isChooseLevel) data.choosePeople = RandomInt(1, kCustomerCount);
+    Self().Get<UiImage>("person").sprite = ResourecesSearcher::Instance().GetSprite(Text(data.choosePeople));
+}
+
+void commonUI::SetMenuDemand(const std::vector<SpritePtr>& tempSprites) {
+    Object& menu = Child("menu");
+    menu.SetPosition(Child("mask").Position());
+
+    const Sequence reveal(this);
+    int entries = 0;
+    for (const SpritePtr& sprite : tempSprites) {
+        Object* entry = menu.Find(Text(entries + 1));
+        if (!entry) {
+            LogError("The menu has room for ", entries, " of this order's ", tempSprites.size(), " entries");
+            break;
+        }
+        entry->Get<UiImage>().sprite = sprite;
+        reveal.Wait(kEntrySeconds).Call(this, [this, number = ++entries] { RevealEntry(number); });
+    }
+    ShapeMenu(entries);
+    reveal.Append(tween::Scale(menu, 1, 1).Eased(Ease::OutExpo))
+        .Append(tween::AnchoredTo(menu, kMenuPlace, kSlideSeconds))
+        .Call(this, &commonUI::FinishReveal);
+}
+
+// A long order takes two even rows, and only the very longest needs smaller pictures.
+void commonUI::ShapeMenu(int entries) {
+    UiGrid& grid = Self().Get<UiGrid>("menu");
+    grid.columns = entries <= kEntriesPerRow ? kEntriesPerRow : (entries + 1) / 2;
+    if (grid.columns > kEntriesPerRow) grid.cellSize *= static_cast<float>(kEntriesPerRow) / grid.columns;
+}
+
+void commonUI::RevealEntry(int number) {
+    Object& entry = Child(Text("menu/", number));
+    entry.Show();
+    entry.SetLocalScale(0.4F);
+    tween::Scale(entry, 1, kEntrySeconds / 2).Eased(Ease::OutBack);
+    AudioPlayer::Instance().PlaySound("popbox");
+}
+
+void commonUI::FinishReveal() {
+    Self().Get<Button>("menu").SetEnabled(true);
+    Child("mask").Hide();
+    onShowListEnd();
+}
+
+void commonUI::SetCountText(int SpriteNum, int tempCount) {
+    Object& label = Child("menu/txt");
+    label.Get<UiText>().text = Text('x', tempCount);
+    label.SetParent(&Child(Text("menu/", SpriteNum)), Object::Keep::Local);
+    label.Show();
+    RectOf(label).SetAnchoredPosition(kCountPlace);
+}
+
+void commonUI::ShowFacial(int facialNum) {
+    LogDebug("showfacial=======");
+    Object& bubble = Child("person/facial");
+    Object& face = bubble.Child("main");
+    tween::Kill(bubble);
+    tween::Kill(face);
+    bubble.SetLocalScale(0.01F);
+    face.SetLocalScale(1);
+    face.Get<UiImage>().sprite =
+        ResourecesSearcher::Instance().GetSprite(Text("bubble", facialNum, '_', RandomInt(1, kFacesPerReaction)));
+    bubble.Show();
+    Sequence(bubble)
+        .Append(tween::Scale(bubble, 1.2F, 0.5F))
+        .Append(tween::Scale(face, 1.1F, 0.3F).Yoyo(4))
+        .Call(&bubble, &Object::Hide);
+}
+
+void commonUI::MenuBtnClick(Button& button) {
+    tween::Kill(button.Self());
+    tween::AnchoredY(button.Self(), isshowAll ? 0 : kMenuPlace.y, kSlideSeconds);
+    isshowAll = !isshowAll;
+}
+
+void commonUI::RefreshBtnClick() {
+    AudioPlayer::Instance().PlayUIButtonSound();
+    GameData::Instance().ResetGameStarAndCoin();
+    if (GameData::Instance().isshowADs(true)) PluginManagerAD::Instance()->ShowInterstitial();
+    Service<Scene>().Load("GameScene");
+}
+
+void commonUI::QuitBtnClick() {
+    AudioPlayer::Instance().PlayUIButtonSound();
+    GameData::Instance().gameComplete = false;
+    ResourcesManager::Instance()->ChangeScene("demandscene", true, GameData::Instance().isshowADs(true));
+}
+
+}  // namespace hall

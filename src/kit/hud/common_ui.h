@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+
+namespace hall {
+
+class Button;
+
+/// The HUD of every mini-game: the customer and what they think, their order, and the buttons that start again and
+/// leave. Its template is "parts/hud", which also holds the game's "SaveBtn".
+class commonUI : public Component {
+public:
+    static void Describe(Schema<commonUI>& schema);
+
+    /// The order has been shown and the menu is in its place: play can begin.
+    Event<> onShowListEnd;
+    /// The next tap on the menu slides it up.
+    bool isshowAll = true;
+
+    /// Shows the order large, an entry every half second, then moves it to its place. It holds twelve entries.
+    void SetMenuDemand(const std::vector<SpritePtr>& tempSprites);
+    /// Writes "x3" on an entry, counted from 1. There is one such label.
+    void SetCountText(int SpriteNum, int tempCount);
+    /// The customer's reaction: 3 right, 2 near, 1 wrong.
+    void ShowFacial(int facialNum);
+
+    void MenuBtnClick(Button& button);
+    void RefreshBtnClick();
+    void QuitBtnClick();
+
+protected:
+    void Start() override;
+
+private:
+    void ShapeMenu(int entries);
+    void RevealEntry(int number);
+    void FinishReveal();
+};
+
+}  // namespace hall
