@@ -13,6 +13,7 @@ namespace {
 constexpr float kGravity = -9.81F;
 constexpr int kVelocityIterations = 6;
 constexpr int kPositionIterations = 3;
+const b2MassData kPointMass{.mass = 1, .center = {0, 0}, .I = 0};
 
 bool Falls(const RigidBody* body) { return body && body->IsRunning() && !body->isKinematic; }
 
@@ -98,6 +99,8 @@ void Simulation::WakeAll() {
 void Simulation::Push(const RigidBody& body, Twin& twin) {
     b2Body& to = *twin.body;
     to.SetFixedRotation(body.fixedRotation);
+    // With nothing solid on it a body weighs nothing, and Box2D would let it hang in the air.
+    if (to.GetMass() == 0) to.SetMassData(&kPointMass);
     to.SetGravityScale(body.gravityScale);
     to.SetLinearDamping(body.drag);
     to.SetAngularDamping(body.spinDrag);
