@@ -11,7 +11,8 @@
 namespace hall::pack {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Just short of a power of two, for which a software renderer would compile each of its shaders once more.
+constexpr int kPageSide = 2046;
 /// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusion = 2;
 /// A picture this big gets a page to itself: a page costs memory only once something on it is drawn.

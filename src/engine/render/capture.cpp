@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/composition.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/mask_coverage.h"
 
 namespace hall {
@@ -27,6 +28,20 @@ TexturePtr Capture(const Camera& camera, Rect area) {
     picture->Draw(composition.list, std::nullopt,
                   coverage.Update(composition.maskSets, picture->Width(), picture->Height()));
     return picture;
+}
+
+void RehearseCapture() {
+    if (!gl::Started()) return;
+    // Like real pictures, these are no power of two in size.
+    constexpr int kSide = 3;
+    const SpritePtr sprite = Sprite::FromTexture(std::make_shared<Texture>(Image(kSide, kSide)));
+    DrawList list(sprite->Bounds());
+    for (const Masking masking : {Masking::None, Masking::Inside}) {
+        list.SetMasking(masking, 0);
+        list.AddSprite(*sprite, {}, kWhite);
+    }
+    const Texture* coverage = sprite->texture.get();
+    RenderTarget(kSide, kSide).Draw(list, std::nullopt, {&coverage, 1});
 }
 
 }  // namespace hall

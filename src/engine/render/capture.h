@@ -14,4 +14,8 @@ class Camera;
 /// it: shown at that width and centre it lies exactly on what it was taken from, and capturing it again loses nothing.
 TexturePtr Capture(const Camera& camera, Rect area);
 
+/// A driver compiles its shaders when they are first used, which would stall the first capture in the middle of play.
+/// This gets that over with. It does nothing in a run that has drawn nothing.
+void RehearseCapture();
+
 }  // namespace hall

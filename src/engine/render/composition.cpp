@@ -41,6 +41,19 @@ struct Cast {
     Masks masks;
 };
 
+/// The upright rectangle round all the masks, with a little to spare for the pixels on its edge.
+Rect BoundsOf(const Masks& masks) {
+    constexpr Vec2 kSpare{0.03F, 0.03F};
+    Vec2 min = masks.front()->Self().Position();
+    Vec2 max = min;
+    for (const SpriteMask* mask : masks) {
+        const Rect bounds = mask->Self().ToWorld().Bounds(mask->sprite->InkBounds());
+        min = {std::min(min.x, bounds.x), std::min(min.y, bounds.y)};
+        max = {std::max(max.x, bounds.Max().x), std::max(max.y, bounds.Max().y)};
+    }
+    return Rect::Between(min - kSpare, max + kSpare);
+}
+
 /// The set's number; drawables behind the same masks share one.
 int NumberOf(const Masks& set, std::vector<Masks>& known) {
     const auto index = std::ranges::find(known, set) - known.begin();
@@ -58,12 +71,13 @@ Composition Compose(DrawList list, LayerMask layers) {
     std::vector<Masks> sets;
     for (const auto& [key, drawable] : cast.drawables) {
         const Masks masks = drawable->masking == Masking::None ? Masks{} : cast.MasksFor(key.order);
-        if (!masks.empty()) {
-            list.SetMasking(drawable->masking, NumberOf(masks, sets));
-        } else if (drawable->masking == Masking::Inside) {
-            continue;
-        }
+        const bool inside = drawable->masking == Masking::Inside;
+        if (inside && masks.empty()) continue;
+        if (!masks.empty()) list.SetMasking(drawable->masking, NumberOf(masks, sets));
+        // A drink is often much larger than its glass, and pixels that are masked away cost as much as the others.
+        if (inside) list.PushClip(BoundsOf(masks));
         Guarded([&list, drawable = drawable] { drawable->Draw(list); });
+        if (inside) list.PopClip();
         list.SetMasking(Masking::None, 0);
     }
 

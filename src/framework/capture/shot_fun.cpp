@@ -1,5 +1,6 @@
 #include "framework/capture/shot_fun.h"
 
+#include "engine/render/capture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -19,6 +20,8 @@ TexturePtr Shoot(const Camera& camera, Rect rect, bool isSave) {
 void ShotFun::Describe(Schema<ShotFun>& schema) { schema.Field("shotTrans", &ShotFun::shotTrans); }
 
 void ShotFun::Wake() { shotCam = Self().Get<Camera>("Cam"); }
+
+void ShotFun::Start() { RehearseCapture(); }
 
 TexturePtr ShotFun::ShotScreen(const Camera& camera, bool isSave) {
     TexturePtr picture = ShootFrame(camera, isSave);

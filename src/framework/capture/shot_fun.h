@@ -25,6 +25,7 @@ public:
 
 protected:
     void Wake() override;
+    void Start() override;
 
 private:
     TexturePtr ShootFrame(const Camera& camera, bool isSave) const;
