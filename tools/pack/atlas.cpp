@@ -135,6 +135,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
     Fingerprint fingerprint("atlas 2");
+    fingerprint.Add(std::to_string(kPageSide));
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());
         fingerprint.Add(Json{drawing.name, drawing.border, drawing.isTexture}.dump());
