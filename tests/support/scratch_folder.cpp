@@ -1,0 +1,19 @@
+#include "support/scratch_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/fault.h"
+
+namespace hall {
+
+ScratchFolder::ScratchFolder() : path_(std::filesystem::temp_directory_path() / "tastehall-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw Fault("Can't make ", path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace hall
