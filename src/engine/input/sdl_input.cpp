@@ -27,12 +27,7 @@ void QueueButton(const SDL_MouseButtonEvent& button, Input& input) {
 }
 
 void QueueFinger(const SDL_TouchFingerEvent& finger, Input& input) {
-    // A laptop's touch pad reports fingers too, but it is the mouse that it moves.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    if (finger.touchId == SDL_MOUSE_TOUCHID || device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-        return;
-    }
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     const Vec2 position = Service<Screen>().FromWindow({finger.x, finger.y});
     if (finger.type == SDL_FINGERDOWN) input.QueuePress(position, finger.fingerId);
     if (finger.type == SDL_FINGERMOTION) input.QueueMove(position, finger.fingerId);
