@@ -1,7 +1,31 @@
 #include "screens/screen_components.h"
 
+#include "screens/coin_offer/coin_offer_page.h"
+#include "screens/demand/demand_ui.h"
+#include "screens/demand/demand_world.h"
+#include "screens/gate/parental_gate.h"
+#include "screens/gift/gift_page.h"
+#include "screens/rating/rating_prompt.h"
+#include "screens/result/result_page.h"
+#include "screens/settings/game_setting.h"
+#include "screens/splash/splash.h"
+#include "screens/start/start_ui.h"
+#include "screens/trucks/truck_entry.h"
+#include "screens/trucks/trucks_ui.h"
+
 namespace hall {
 
-void AddScreenComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddScreenComponents(ComponentTypes& types) {
+    types.Add<UI_RewardPage>();
+    types.Add<UI_demandscene, demandsceneC>();
+    types.Add<ParentalGate>();
+    types.Add<unlockfood>();
+    types.Add<UI_EvaluteCon>();
+    types.Add<RewardStar>();
+    types.Add<GameSettingCon>();
+    types.Add<UI_startAnimation>();
+    types.Add<UI_Start>();
+    types.Add<UI_choosecar, choosecarC, levelstarC>();
+}
 
 }  // namespace hall

@@ -1,0 +1,25 @@
+#include "screens/shared/open_web_page.h"
+
+#include "engine/system/device.h"
+#include "framework/build_settings.h"
+
+namespace hall {
+namespace {
+
+constexpr const char* kStorePage = "/store/apps/details?id=com.lanternmoss.tastehall1";
+
+}  // namespace
+
+OpenWebPage& OpenWebPage::instance() { return Service<OpenWebPage>(); }
+
+void OpenWebPage::OpenPage(const std::optional<std::string>& url) const {
+    if (url) OpenLink(*url);
+}
+
+void OpenWebPage::OpenEvaluationAppstore() const { OpenPage(BuildSettings::Instance().appStore + kStorePage); }
+
+void OpenWebPage::OpenPrivacyPolicy() const { OpenPage(BuildSettings::Instance().publisherSite + "/privacy-policy/"); }
+
+void OpenWebPage::OpenServiceTerms() const { OpenPage(BuildSettings::Instance().publisherSite + "/service-terms/"); }
+
+}  // namespace hall
