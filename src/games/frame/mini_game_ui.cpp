@@ -1,0 +1,96 @@
+#include "games/frame/mini_game_ui.h"
+
+#include "framework/platform/adverts/plugin_manager_ad.h"
+#include "framework/progress/game_data.h"
+#include "games/frame/cues.h"
+#include "games/frame/drag_copy.h"
+#include "games/frame/mini_game_world.h"
+
+namespace hall {
+
+void MiniGameUi::Describe(Schema<MiniGameUi>& schema) { schema.Handler("SaveBtnClick", &MiniGameUi::SaveBtnClick); }
+
+void MiniGameUi::Wake() {
+    UIContainer::Wake();
+    for (ScrollView* list : Self().AllWithin<ScrollView>()) list->ManualInit();
+}
+
+void MiniGameUi::Start() {
+    UIContainer::Start();
+    commonfacial = Self().Get<commonUI>("CommonUI");
+    commonfacial->onShowListEnd.Add(this, &MiniGameUi::BeginGame);
+    PluginManagerAD::Instance()->OnRewardRewarded.Add(this, &MiniGameUi::ADReward);
+    StartRoutine(InitializedScroll());
+}
+
+Routine MiniGameUi::InitializedScroll() {
+    // The game's own Start reads the order later in this frame.
+    co_await NextFrame();
+    for (const Ref<ScrollView> list : Self().AllWithin<ScrollView>()) {
+        co_await Until([list] { return list->isInitDone(); });
+    }
+    OpenLists();
+    coinList_.Prepare();
+}
+
+void MiniGameUi::ShowOrder(const OrderMenu& menu, const std::string& reward) const {
+    commonfacial->SetMenuDemand(menu.icons);
+    if (menu.countedIcon > 0) commonfacial->SetCountText(menu.countedIcon, menu.count);
+    GameData::Instance().rewardFood = reward;
+}
+
+void MiniGameUi::ShowSaveBtn() const {
+    if (!gameContainer->Get<MiniGameWorld>().IsServed()) SaveButton().Show();
+}
+
+void MiniGameUi::SaveBtnClick() {
+    Sounds().PlayUIButtonSound();
+    HideSaveBtn();
+    // Another finger may still be carrying an item of this step, which must not land in the next.
+    for (DragCopy* copy : gameContainer->AllWithin<DragCopy>()) copy->Abandon();
+    if (const auto end = stepEnds_.find(currentStep); end != stepEnds_.end()) end->second();
+}
+
+void MiniGameUi::Award(const Score& score) const {
+    GameData::Instance().ChangeGameStarNum(score.stars);
+    GameData::Instance().ChangeGameCoinNum(score.coins);
+    if (score.reaction != Reaction::None) commonfacial->ShowFacial(static_cast<int>(score.reaction));
+}
+
+void MiniGameUi::JudgeAloud(bool isRight, const Score& right, const Score& wrong) const {
+    if (isRight) {
+        Sounds().PlayRightSound();
+    } else {
+        Sounds().PlayWrongSound();
+    }
+    Judge(isRight, right, wrong);
+}
+
+bool MiniGameUi::JudgeTiming(progressC& bar, const Score& hit, const Score& miss, std::string_view burstAt) const {
+    const bool isHit = bar.CheckGameSucceed();
+    Judge(isHit, hit, miss);
+    if (isHit) ShowEffect("boom", bar.Child(burstAt).Position());
+    return isHit;
+}
+
+void MiniGameUi::SellFrom(ScrollView& list, std::string keyPrefix, std::string step) {
+    coinList_ = CoinList(list, std::move(keyPrefix));
+    coinStep_ = std::move(step);
+    list.OnTriggerLock.Add(this, &MiniGameUi::TriggerLock);
+}
+
+void MiniGameUi::TriggerLock(int item, int /*lockType*/) {
+    if (CoinList::IsForSale(item)) {
+        coinList_.Buy(item);
+    } else {
+        AskForAdvert(item);
+    }
+}
+
+void MiniGameUi::AskForAdvert(int item) { PluginManagerAD::Instance()->ShowRewardAD(Text(item), true); }
+
+void MiniGameUi::ADReward(const std::string& rewardName) {
+    if (currentStep == coinStep_) UnlockReward(coinList_.List(), rewardName);
+}
+
+}  // namespace hall
