@@ -91,6 +91,7 @@ void ScrollView::Build() {
     for (int number = 1; number <= itemCount; ++number) AddItem(number);
     // Sized before the screen hears that it is ready, so that this never undoes a size of the screen's own.
     SizeContent();
+    RectOf(*content).SetAnchoredPosition({});
     layout_->Arrange();
     isInitDone_ = true;
 }
