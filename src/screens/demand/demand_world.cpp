@@ -107,6 +107,7 @@ void demandsceneC::GeneratePeople() {
 }
 
 void demandsceneC::Arrive() {
+    Look().Child("hands").Show();
     tween::ScaleY(Child("cPeople/root"), kStretch, kStretchSeconds).Yoyo(2).Then(this, &demandsceneC::ShowWish);
 }
 
@@ -127,6 +128,7 @@ void demandsceneC::DemandSpriteClick() {
 
 void demandsceneC::ShowServedCustomer() {
     Look().Show();
+    Look().Child("hands").Show();
     Child("cPeople").SetLocalPosition(kAtCounter);
 
     const GameData& data = GameData::Instance();
@@ -170,6 +172,7 @@ void demandsceneC::MovePeople() {
     ChangePeopleFacial();
     AudioPlayer::Instance().PlaySound("leave");
     Child("targetfood").Hide();
+    Look().Child("hands").Hide();
     tween::LocalMoveX(Child("cPeople"), kExitX, kLeaveSeconds)
         .Eased(Ease::InExpo)
         .Then(this, &demandsceneC::AfterLeaving);
