@@ -29,6 +29,8 @@ TEST_F(Popups, TheBlockerCoversATallScreenForItsTime) {
     run.Advance(1.9F);
     ASSERT_TRUE(Named("Lock"));
     for (const Vec2 corner : {Vec2{1, 1}, {449, 999}}) EXPECT_EQ(Service<Canvases>().HitAt(corner), Named("Lock"));
+    run.Press({200, 500});
+    EXPECT_FALSE(Service<Input>().Pressed());
     run.Advance(0.2F);
     EXPECT_FALSE(Named("Lock"));
 }

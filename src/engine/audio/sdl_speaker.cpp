@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_speaker.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <condition_variable>
 #include <deque>
@@ -14,10 +15,20 @@
 namespace hall {
 namespace {
 
+void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
+
+/// On a machine without a sound card ALSA prints a page of complaints, although playing silently is quite all right.
+void HushAlsa() {
+    using Handler = decltype(&Ignore);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&Ignore);
+}
+
 /// Queues every call for the thread that works the mixing desk.
 class SdlSpeaker final : public Speaker {
 public:
     SdlSpeaker() {
+        HushAlsa();
         // SDL counts its subsystems without a lock, so this much stays on the main thread.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             LogDebug("No sound: ", SDL_GetError());

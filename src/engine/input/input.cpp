@@ -10,6 +10,7 @@ void Input::QueueFocus(bool focused) {
 }
 
 void Input::Step() {
+    std::erase_if(reservedBy_, [](const Ref<Tracked>& owner) { return !owner; });
     std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.released; });
     for (Pointer& pointer : pointers_) pointer.pressed = false;
     focusChanged_ = false;
@@ -49,7 +50,7 @@ void Input::Apply(const Queued& event) {
     Pointer* pointer = Find(event.id);
     if (!pointer && event.kind == Kind::Press) {
         pointer = &pointers_.emplace_back(Pointer{.id = event.id, .position = event.position, .pressed = true});
-        if (!leading_ && !reservedBy_) {
+        if (!leading_ && reservedBy_.empty()) {
             leader_ = *pointer;
             leading_ = true;
         }

@@ -57,7 +57,7 @@ public:
 
     /// A loss of focus releases every pointer.
     /// For as long as `owner` lives, no new press becomes "the pointer": only the canvas hears of it.
-    void ReserveForCanvas(Tracked& owner) { reservedBy_ = owner; }
+    void ReserveForCanvas(Tracked& owner) { reservedBy_.emplace_back(owner); }
 
     bool HasFocus() const { return focused_; }
 
@@ -79,7 +79,7 @@ private:
     std::deque<Queued> queue_;
     std::vector<Pointer> pointers_;
     Pointer leader_;
-    Ref<Tracked> reservedBy_;
+    std::vector<Ref<Tracked>> reservedBy_;
     bool leading_ = false;
     bool focused_ = true;
 };

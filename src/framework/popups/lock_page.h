@@ -13,6 +13,7 @@ public:
     Action<> LockDestroy;  ///< The removal.
 
 private:
+    void Wake() override;
     void Start() override;
 };
 
