@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/shaker/shaker.h"
+
+namespace hall {
+
+/// A spoon that tips its ingredient over the food, piece by piece, for eight seconds a turn.
+class Spoon : public Shaker {
+protected:
+    /// Its two pictures are named after the food.
+    explicit Spoon(const std::string& food, const std::string& sparkle = {})
+        : Shaker({.dropInterval = 0.3F,
+                  .shakeSeconds = 8,
+                  .height = 2.2F,
+                  .spoutOffset = -0.2F,
+                  .spoutHeight = 1.9F,
+                  .triggerFit = 0.8F,
+                  .sound = "putdecor",
+                  .sparkle = sparkle,
+                  .heldPicture = food + "_ingre_spoon",
+                  .restingPicture = food + "_ingre_spoon2"}) {}
+};
+
+}  // namespace hall

@@ -1,0 +1,89 @@
+#include "games/savoury/street_food/street_food_world.h"
+
+#include <array>
+
+#include "engine/physics/rigid_body.h"
+#include "games/frame/cues.h"
+#include "games/frame/pictures.h"
+#include "games/frame/sauce_trail.h"
+#include "games/savoury/street_food/street_food_ui.h"
+#include "kit/shaker/shaker.h"
+
+namespace hall {
+namespace {
+
+/// The sauces, from number 1.
+constexpr std::array fillColor{
+    Color::Bytes(231, 71, 71),    // ketchup
+    Color::Bytes(255, 206, 34),   // mustard
+    Color::Bytes(177, 64, 19),    // barbecue
+    Color::Bytes(238, 38, 71),    // chilli
+    Color::Bytes(227, 96, 212),   // beetroot
+    Color::Bytes(255, 255, 255),  // mayonnaise
+};
+
+}  // namespace
+
+void StreetFoodWorld::Start() {
+    MiniGameWorld::Start();
+    Bottle().onStrokeBegun.Add(&uiContainer->Get<MiniGameUi>(), &MiniGameUi::ShowSaveBtn);
+    Self().Get<Shaker>("ingregame/spoon").onShowUI.Add(this, &StreetFoodWorld::ShowUI);
+}
+
+// The sauce.
+
+SauceTrail& StreetFoodWorld::Bottle() const { return Self().Get<SauceTrail>("saucegame/sauce"); }
+
+void StreetFoodWorld::SetChooseSauce(int sauce) {
+    const std::string picture = Text(dish_.food, "_sauce", sauce);
+    SauceTrail& bottle = Bottle();
+    SetPicture(bottle.Self(), picture);
+    SetPicture(bottle.Child("flow"), picture, "_1");
+    bottle.SetColor(fillColor.at(sauce - 1), Art(picture, "_2"), Text(sauce));
+    Show(bottle);
+}
+
+// The ingredients.
+
+void StreetFoodWorld::ShowIngreGame() {
+    Child("saucegame").Hide();
+    Child("ingregame").Show();
+}
+
+void StreetFoodWorld::SetIngreNum(int ingredient) {
+    auto& spoon = Self().Get<Shaker>("ingregame/spoon");
+    spoon.texName = Text(dish_.food, "_ingre", ingredient);
+    for (const Object* piece : spoon.Child("main").Children()) SetPicture(*piece, spoon.texName, "_1");
+
+    const auto pictures = dish_.decorCandyNum.find(ingredient);
+    spoon.SetCandyCount(pictures == dish_.decorCandyNum.end() ? 1 : pictures->second);
+    Show(spoon);
+}
+
+void StreetFoodWorld::ShowUI() {
+    auto& gameUI = uiContainer->Get<StreetFoodUi>();
+    gameUI.ShowSaveBtn();
+    Show(*gameUI.ingreScroll);
+}
+
+void StreetFoodWorld::SaveDecor() {
+    // A piece that is still falling would hang in the air for good.
+    for (Object* piece : Child("ingregame/other").Children()) {
+        if (!piece->Get<RigidBody>().isKinematic) piece->Hide();
+    }
+    AimCameraAt(Food().Child(dish_.area));
+    CameraLayers() = {"cream"};
+    BakeSolid(Food().Child("ColSprite"));
+}
+
+// The paper.
+
+void StreetFoodWorld::ShowPaperGame() { Child("ingregame").Hide(); }
+
+void StreetFoodWorld::SetPaper(int paper) {
+    Sounds().PlaySound("choose");
+    ShowEffect("SparkleyellowFullScreen");
+    SetPicture(Food().Child("paper"), dish_.food, "_paper", paper);
+}
+
+}  // namespace hall
