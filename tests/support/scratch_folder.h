@@ -14,6 +14,8 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    /// Makes the folders on the way, too.
+    void Write(const std::string& name, std::string_view bytes) const;
 
 private:
     std::string path_;

@@ -94,14 +94,19 @@ ArtElement ArtFile::Resolve(const std::string& id, pugi::xml_node from) const {
     if (first != last) return {this, first->second};
 
     // Of two parts files with this id, one may use it only for a detail inside a bigger drawing: that one gives way.
+    ArtElement offered;
     ArtElement detail;
     for (const auto& part : parts_) {
         const auto shared = part->ids_.lower_bound(id);
         if (shared == part->ids_.end() || shared->first != id) continue;
-        if (std::string_view(shared->second.parent().name()) == "defs") return {part.get(), shared->second};
-        if (!detail) detail = {part.get(), shared->second};
+        const bool isOffered = std::string_view(shared->second.parent().name()) == "defs";
+        if (isOffered && offered) {
+            throw ContentError(PlaceOf(from), "both " + offered.file->path_.string() + " and " + part->path_.string() +
+                                                  " define \"" + id + "\"");
+        }
+        (isOffered ? offered : detail) = {part.get(), shared->second};
     }
-    return detail;
+    return offered ? offered : detail;
 }
 
 std::string ArtFile::PlaceOf(pugi::xml_node node) const {

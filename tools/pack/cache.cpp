@@ -7,6 +7,12 @@ namespace hall::pack {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMostBytesKept = 1U << 30;
+constexpr std::size_t kKeyLength = 40;
+
+/// The folder is the user's choice, and may hold other things.
+static bool IsKey(const std::string& name) {
+    return name.size() == kKeyLength && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 std::optional<std::string> Cache::Find(const std::string& key) const {
     std::error_code missing;
@@ -20,7 +26,9 @@ void Cache::Store(const std::string& key, std::string_view bytes) const { WriteF
 void Cache::Prune() const {
     std::error_code ignored;  // another run may be pruning too
     std::vector<std::pair<fs::file_time_type, Path>> entries;
-    for (const Path& file : FilesUnder(folder_, "")) entries.emplace_back(fs::last_write_time(file, ignored), file);
+    for (const Path& file : FilesUnder(folder_, "")) {
+        if (IsKey(file.filename())) entries.emplace_back(fs::last_write_time(file, ignored), file);
+    }
     std::ranges::sort(entries, std::greater{});
 
     std::uintmax_t total = 0;

@@ -14,7 +14,7 @@ struct PackSettings {
 };
 
 /// Turns the content folder into packaged data, making only what has changed. Returns what is wrong with the content,
-/// a line for each fault; as much as is sound is packed all the same.
+/// a line for each fault.
 std::vector<std::string> Pack(const PackSettings& settings, const Cache& cache);
 
 }  // namespace hall::pack
