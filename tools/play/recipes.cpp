@@ -1,0 +1,18 @@
+#include "play/recipes.h"
+
+#include <map>
+
+#include "engine/core/fault.h"
+
+namespace hall::play {
+
+Recipe RecipeFor(const std::string& food) {
+    static const std::map<std::string, Recipe> kRecipes{
+        {"cake", MakeCupcake},
+    };
+    const auto recipe = kRecipes.find(food);
+    if (recipe == kRecipes.end()) throw Fault("There is no recipe for ", food);
+    return recipe->second;
+}
+
+}  // namespace hall::play

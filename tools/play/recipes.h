@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace hall::play {
+
+class Player;
+
+/// Makes the one move that the kitchen asks for now, or none when it is time to wait.
+using Recipe = void (*)(Player& player);
+
+/// Throws a `Fault` for an unknown food.
+Recipe RecipeFor(const std::string& food);
+
+void MakeCupcake(Player& player);
+
+}  // namespace hall::play
