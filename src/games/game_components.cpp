@@ -1,7 +1,10 @@
 #include "games/game_components.h"
 
 #include "games/dessert/cupcake/cupcake.h"
+#include "games/dessert/popsicle/popsicle.h"
 #include "games/frame/drag_copy.h"
+#include "games/frame/layer_pour.h"
+#include "games/savoury/bubble_tea/bubble_tea.h"
 #include "games/savoury/hotdog/hotdog.h"
 #include "games/savoury/taco/taco.h"
 
@@ -9,8 +12,11 @@ namespace hall {
 
 void AddGameComponents(ComponentTypes& types) {
     types.Add<DragCopy>();
+    types.Add<LayerPour>();
 
     AddCupcakeComponents(types);
+    AddPopsicleComponents(types);
+    AddBubbleTeaComponents(types);
     AddHotdogComponents(types);
     AddTacoComponents(types);
 }

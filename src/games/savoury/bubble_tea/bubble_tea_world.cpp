@@ -1,0 +1,194 @@
+#include "games/savoury/bubble_tea/bubble_tea_world.h"
+
+#include <array>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/motion/tween_player.h"
+#include "engine/physics/rigid_body.h"
+#include "games/frame/cues.h"
+#include "games/frame/pictures.h"
+#include "games/frame/world_face.h"
+#include "games/savoury/bubble_tea/bubble_tea_ui.h"
+
+namespace hall {
+namespace {
+
+/// Vanilla, honey, chocolate and caramel.
+constexpr std::array sauceColor{Color::Bytes(255, 236, 148), Color::Bytes(255, 195, 13), Color::Bytes(110, 48, 10),
+                                Color::Bytes(218, 137, 64)};
+/// Jasmine, cherry and mint: as they are poured, and mixed with syrup and milk.
+constexpr std::array teaColor{Color::Bytes(225, 252, 152), Color::Bytes(223, 66, 30), Color::Bytes(162, 239, 43)};
+constexpr std::array mixColor{Color::Bytes(182, 126, 60), Color::Bytes(225, 223, 161), Color::Bytes(208, 238, 65)};
+constexpr Color kMilkStream = Color::Bytes(255, 255, 255, 200);
+
+enum DrinkLayer { kSyrup = 1, kTea, kMilk };
+constexpr std::array<LayerPour::Levels, 3> kLevels{{{-2.4F, -2.3F}, {0.9F, 1}, {0.75F, 0.85F}}};
+
+constexpr float kMachineDownY = 5.29F;
+constexpr float kMachineUpY = 12.64F;
+constexpr float kMachineSeconds = 0.5F;
+
+constexpr float kPieceInterval = 0.3F;
+constexpr float kLongestRain = 8;
+constexpr float kSmallestPiece = 0.7F;
+constexpr Vec2 kInSpout{0, 2.2F};
+/// Sideways speed. Round pieces that all fell dead straight would stand in a tower.
+constexpr float kScatter = 0.9F;
+
+constexpr float kMixSeconds = 0.8F;
+constexpr float kRockDegrees = 20;
+constexpr float kRockSeconds = 0.25F;
+constexpr float kWobbleDegrees = 15;
+constexpr float kWobbleSeconds = 0.5F;
+
+/// A layer's surface once more, drawn in front of the toppings so that it can be seen to rise.
+SpriteRenderer& CrestOf(const Object& layer) { return PictureOf(layer.Child("crest")); }
+
+}  // namespace
+
+void bubblegameC::Start() {
+    MiniGameWorld::Start();
+    cupTrans = Child("cup");
+    gameUI = uiContainer->Get<UI_bubblegame>();
+    machine_ = Self().Get<LayerPour>("ingregame/machine");
+    machine_->onFilled.Add(this, &bubblegameC::LayerFilled);
+    machine_->onSpilled.Add(this, &bubblegameC::ResetGame);
+}
+
+Tween bubblegameC::MoveMachine(float y) {
+    tween::Kill(machine_->Self());
+    return tween::LocalMoveY(machine_->Self(), y, kMachineSeconds);
+}
+
+Tween bubblegameC::PutMachineAway() {
+    canGenerateIngre = false;
+    pattering_.Stop();
+    return MoveMachine(kMachineUpY);
+}
+
+// Toppings and ice.
+
+void bubblegameC::SetIngreNum(int topping) {
+    SetPicture(machine_->Child("window"), "bubble_ui_ingre", topping);
+    RainPieces(Text("bubble_ingre", topping), "putbubble");
+}
+
+void bubblegameC::SetDecorNum(int decoration) {
+    SetPicture(machine_->Child("window"), "bubble_ui_decor", decoration);
+    machine_->Child("open").Hide();
+    cupTrans->Child("afloat").Show();
+    RainPieces(Text("bubble_decor", decoration), "pourice");
+}
+
+void bubblegameC::RainPieces(const std::string& picture, std::string sound) {
+    totalTimer = 0;
+    SetPicture(Child("ingregame/singleingre"), picture);
+    MoveMachine(kMachineDownY).Then(this, [this, sound = std::move(sound)] {
+        canGenerateIngre = true;
+        pattering_.Start(sound);
+    });
+}
+
+void bubblegameC::Update() {
+    if (!canGenerateIngre) return;
+    if (timer < kPieceInterval) {
+        timer += FrameTime();
+    } else {
+        GenerateIngre();
+        timer = 0;
+    }
+    totalTimer += FrameTime();
+    if (totalTimer >= kLongestRain) gameUI->SaveBtnClick();
+}
+
+void bubblegameC::GenerateIngre() {
+    Object& piece = Child("ingregame/singleingre").Copy(&cupTrans->Child("allingre"));
+    piece.SetLocalScale(RandomFloat(kSmallestPiece, 1));
+    piece.SetLocalPosition(kInSpout);
+    piece.Show();
+    piece.Get<RigidBody>().velocity = {RandomFloat(-kScatter, kScatter), 0};
+}
+
+// Syrup, tea and milk.
+
+void bubblegameC::SetchooseSauce(int syrup) {
+    SetPicture(machine_->Child("window"), "bubble_sauce", syrup);
+    machine_->Child("open").Show();
+    PreparePour(kSyrup, sauceColor.at(syrup - 1), "bubblesauceTip");
+}
+
+void bubblegameC::SetChooseTea(int tea) {
+    SetPicture(machine_->Child("window"), "bubble_tea", tea);
+    finalColor = mixColor.at(tea - 1);
+    PreparePour(kTea, teaColor.at(tea - 1), "bubbleteaTip");
+}
+
+void bubblegameC::SetMilk() {
+    SetPicture(machine_->Child("window"), "bubble_milk");
+    PreparePour(kMilk, kWhite, "bubblemilkTip");
+    machine_->TintStream(kMilkStream);
+}
+
+void bubblegameC::PreparePour(int layer, Color color, std::string tip) {
+    machine_->Prepare(layer, kLevels.at(layer - 1), color, cupTrans->Child(Text("line/", layer)));
+    CrestOf(machine_->LayerAt(layer)).color = color;
+    MoveMachine(kMachineDownY).Then(this, [this, tip = std::move(tip)] {
+        Object& button = machine_->Child("open");
+        machine_->Arm();
+        button.Get<TweenPlayer>().Play();
+        ShowTapTip(tip, button);
+    });
+}
+
+void bubblegameC::LayerFilled() {
+    gameUI->ShowSaveBtn();
+    showFacial(Reaction::Right);
+    ShowEffect("heart");
+}
+
+void bubblegameC::ResetGame() {
+    showFacial(Reaction::Wrong);
+    Sounds().PlaySound("refresh");
+    tween::Rotate(cupTrans, kWobbleDegrees, kWobbleSeconds).Yoyo(4).Then(this, &bubblegameC::EmptyCup);
+}
+
+void bubblegameC::EmptyCup() {
+    machine_->Child("open").Hide();
+    machine_->Self().SetLocalPosition({0, kMachineUpY});
+    cupTrans->Child("allingre").DestroyChildren();
+    machine_->Empty();
+    for (const Object* layer : machine_->Layers()) {
+        PictureOf(*layer).color = kWhite;
+        CrestOf(*layer).color = kTransparent;
+    }
+    gameUI->RestartGame();
+}
+
+void bubblegameC::showFacial(Reaction reaction) { ShowWorldFace(Child("ingregame/facial"), reaction); }
+
+void bubblegameC::SetCupMixColor() {
+    for (const int number : {kSyrup, kTea, kMilk}) {
+        const Object& layer = machine_->LayerAt(number);
+        tween::Tint(PictureOf(layer), finalColor, kMixSeconds);
+        // Only the top of the drink is left as a surface.
+        tween::Tint(CrestOf(layer), finalColor.WithAlpha(number == kMilk ? 1 : 0), kMixSeconds);
+    }
+    Sounds().PlaySound("stir");
+    tween::Rotate(cupTrans, kRockDegrees, kRockSeconds).Yoyo(4).Then(gameUI.Get(), &UI_bubblegame::OfferIce);
+}
+
+// The straw.
+
+void bubblegameC::ChangeStraw(int straw) {
+    Sounds().PlayChooseSound();
+    ShowEffect("Sparkleyellow");
+    SetPicture(cupTrans->Child("straw"), "bubble_straw", straw);
+}
+
+void bubblegameC::Savebubble() {
+    AimCameraAt(cupTrans->Child("shotArea"));
+    Serve(Photograph());
+}
+
+}  // namespace hall
