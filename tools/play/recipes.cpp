@@ -9,6 +9,8 @@ namespace hall::play {
 Recipe RecipeFor(const std::string& food) {
     static const std::map<std::string, Recipe> kRecipes{
         {"cake", MakeCupcake},
+        {"hotdog", MakeHotdog},
+        {"taco", MakeTaco},
     };
     const auto recipe = kRecipes.find(food);
     if (recipe == kRecipes.end()) throw Fault("There is no recipe for ", food);

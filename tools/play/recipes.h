@@ -13,5 +13,7 @@ using Recipe = void (*)(Player& player);
 Recipe RecipeFor(const std::string& food);
 
 void MakeCupcake(Player& player);
+void MakeHotdog(Player& player);
+void MakeTaco(Player& player);
 
 }  // namespace hall::play

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "kit/shaker/shaker.h"
 
 namespace hall {
@@ -19,6 +20,16 @@ protected:
                   .sparkle = sparkle,
                   .heldPicture = food + "_ingre_spoon",
                   .restingPicture = food + "_ingre_spoon2"}) {}
+
+    /// Each piece falls at an angle of its own, or the heap would look printed.
+    Object& GenerateCandy() override {
+        Object& piece = Shaker::GenerateCandy();
+        piece.SetLocalRotation(RandomFloat(-kMostTilt, kMostTilt));
+        return piece;
+    }
+
+private:
+    static constexpr float kMostTilt = 60;
 };
 
 }  // namespace hall
