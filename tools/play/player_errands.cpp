@@ -115,8 +115,8 @@ void Player::MakeMove() {
     screenOfMove_ = run_.UiRoot();
     patience_ = monkey_ ? monkey_->Patience() : INT_MAX;
     try {
-        hand.Wait(kFrameSeconds);
         RecipeFor(GameData::Instance().gameType)(*this);
+        hand.Wait(kFrameSeconds);
     } catch (const BrokenOff&) {
         // The next move starts from whatever the screen shows then.
     }

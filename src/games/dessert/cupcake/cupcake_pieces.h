@@ -41,10 +41,10 @@ private:
     void Note(const Collider& other, bool touching);
 };
 
-/// The cupcake's sprinkle shaker.
+/// The cupcake's sprinkle shaker. Its candies nestle into each other, as whole boxes would stack up in the air.
 class decorDrag : public Shaker {
 public:
-    decorDrag() : Shaker({.spoutOffset = -0.85F}) {}
+    decorDrag() : Shaker({.spoutOffset = -0.85F, .triggerFit = 0.4F}) {}
 };
 
 /// One of the cupcake's sprinkles.

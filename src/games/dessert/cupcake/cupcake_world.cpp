@@ -18,8 +18,6 @@ constexpr float kBatterAtMarkY = 0.1F;
 constexpr float kBatterAtBrimY = 0.2F;
 constexpr Vec2 kBelowRack{0, -0.2F};
 constexpr Vec2 kOnStand{0, -2.3F};
-/// Over the last swirl, which is never baked away and would cover the sprinkles in the picture.
-constexpr int kSprinkledCakeOrder = 20;
 
 }  // namespace
 
@@ -125,11 +123,6 @@ void cupcakeC::ShowCreamGame(int cream) {
     ShowSwipeTip("cakecreamTip", bag, kRightwards);
 }
 
-void cupcakeC::BakeCake() {
-    AimCameraAt(Cup("shotArea"));
-    BakeSolid(Cup("ColSprite"));
-}
-
 void cupcakeC::ShowDecorGame() {
     Child("creamgame").Hide();
     Child("decorgame").Show();
@@ -148,8 +141,9 @@ void cupcakeC::ShowUI() {
 }
 
 void cupcakeC::SaveDecor() {
-    BakeCake();
-    PictureOf(Cup("ColSprite")).order = kSprinkledCakeOrder;
+    AimCameraAt(Cup("shotArea"));
+    BakeSolid(Cup("ColSprite"));
+    Cup("cakecream").DestroyChildren();
 }
 
 // The topper.

@@ -25,12 +25,10 @@ public:
     void TakeOutOfOven();
 
     void ShowCreamGame(int cream);
-    /// Bakes the cake, with all that lies on it, into one picture that later things land on.
-    void BakeCake();
     /// The piping is done.
     void ShowDecorGame();
     void SetDecorCandy(int decoration);
-    /// Bakes the sprinkles in.
+    /// Bakes the cream and the sprinkles so far into one picture that later things land on.
     void SaveDecor();
 
     void PickUpTopper(int topper, Vec2 position);

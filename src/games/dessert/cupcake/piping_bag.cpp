@@ -109,8 +109,7 @@ void creamCon::GenerateEndCream() {
 }
 
 void creamCon::ShotScreen() {
-    gameC->BakeCake();
-    gameC->CakeTrans->Child("cakecup/cakecream").DestroyChildren();
+    gameC->SaveDecor();
     if (++completeNum < kTurns) return;
     GenerateEndCream();
     gameC->ShowDecorGame();

@@ -1,0 +1,67 @@
+#include "games/dessert/cupcake/cupcake_ui.h"
+#include "games/frame/pictures.h"
+#include "support/kitchen.h"
+
+namespace hall {
+namespace {
+
+TEST(Cupcake, HasSoundLevels) {
+    ExpectSoundLevels("cake",
+                      {{.member = "cake_cup", .family = "cake_cup", .last = 6},
+                       {.member = "cake_flavor", .family = "cake_flavor", .last = 6},
+                       {.member = "cake_cream", .family = "cake_cream", .last = 6},
+                       {.member = "cake_decor", .family = "cake_decor", .last = 10, .most = 7}},
+                      "cake_reward");
+}
+
+TEST(Cupcake, EveryLevelCanBeWon) {
+    ExpectPerfectLevels("cake", [](const std::string&) { return Pay{.coins = 60}; });
+}
+
+TEST(Cupcake, ForgivesMistakesAndMischief) { ExpectForgiving("cake"); }
+
+TEST(Cupcake, ALateSaveLeavesTheCakeSingedAndPaysOnlyTheConsolation) {
+    Kitchen kitchen("cake", 1);
+    kitchen.player.CookUntil([&] { return kitchen.player.Sees("bakegame/lit"); });
+    const int coins = kitchen.data.coinNum;
+    kitchen.run.Advance(7.5F);
+    kitchen.Save();
+    kitchen.run.Advance(1);
+
+    EXPECT_EQ(kitchen.data.coinNum, coins + 5);
+    const float burnt = PictureOf(kitchen.player.World("targetCake/cakecup/flavor/bakebad")).color.a;
+    EXPECT_THAT(burnt, testing::AllOf(testing::Gt(0.6F), testing::Lt(1.0F)));
+}
+
+TEST(Cupcake, SprinklesTappedTwiceSpoilTheOrderAndTheListStaysAwayAfterSevenShakes) {
+    Kitchen kitchen("cake", 1);
+    play::Player& player = kitchen.player;
+    const ScrollView& list = *player.Ui<UI_cupcake>().decorScroll;
+    player.CookUntil([&] { return player.Sees(list); });
+    for (int shake = 1; shake <= 7; ++shake) {
+        ASSERT_TRUE(player.Sees(list)) << shake;
+        player.TapItem(list, 1);
+        player.Swing(player.World("decorgame/decor"), 0.85F, 1);
+    }
+    EXPECT_FALSE(player.Sees(list));
+    kitchen.Save();
+    EXPECT_EQ(kitchen.data.starNum, 2.5F);
+}
+
+TEST(Cupcake, ATopperDraggedOffTheCakeIsGoneAndThePictureShowsOnlyTheCake) {
+    Kitchen kitchen("cake", 1);
+    play::Player& player = kitchen.player;
+    Object& topper = player.World("targetCake/cakecup/decorate");
+    player.CookUntil([&] { return topper.IsActive(); });
+    player.hand.Drag(play::MiddleOf(topper), {-3, 2});
+    EXPECT_FALSE(topper.IsActive());
+
+    kitchen.Save();
+    ASSERT_TRUE(kitchen.data.foodSprite);
+    const Image picture = kitchen.data.foodSprite->ReadInk();
+    EXPECT_EQ(picture.At(2, picture.Height() - 20).a, 0);
+    EXPECT_EQ(picture.At(picture.Width() / 2, picture.Height() - 100).a, 255);
+}
+
+}  // namespace
+}  // namespace hall
