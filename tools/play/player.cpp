@@ -135,6 +135,8 @@ void Player::StopBar(const progressC& bar) {
 
 void Player::Swing(Object& tool, float middleX, float reach, float secondsPerSwing) {
     constexpr float kLookAfter = 2.5F;
+    constexpr float kAdmireSeconds = 0.7F;
+    secondsPerSwing *= random_.Float(0.85F, 1.15F);  // no two shakes are alike
     hand.Grab(tool);
     const Vec2 middle{middleX + hand.Position().x - tool.Position().x, hand.Position().y};
     // The swing begins from where the tool is.
@@ -146,6 +148,7 @@ void Player::Swing(Object& tool, float middleX, float reach, float secondsPerSwi
     };
     hand.Follow(path, [&] { return !tool.IsActive(); });
     hand.Release();
+    hand.Wait(kAdmireSeconds);
 }
 
 }  // namespace hall::play

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/capture/shot_fun.h"
 #include "framework/popups/ui_manager.h"
@@ -9,6 +10,7 @@
 #include "framework/resources/resources_manager.h"
 #include "framework/timers/schedule_manager.h"
 #include "games/frame/pictures.h"
+#include "kit/shaker/falling_candy.h"
 
 namespace hall {
 namespace {
@@ -33,7 +35,13 @@ void MiniGameWorld::AimCameraAt(Object& area) const { Shot().shotTrans = area; }
 
 LayerMask& MiniGameWorld::CameraLayers() const { return Self().Get<Camera>("shotFun/Cam").cullingMask; }
 
-SpritePtr MiniGameWorld::Photograph() const { return Sprite::FromTexture(Shot().ShotScreen(false)); }
+SpritePtr MiniGameWorld::Photograph() const {
+    // A candy that is still on its way would hang in the picture's air for good.
+    for (const FallingCandy* candy : Self().AllWithin<FallingCandy>()) {
+        if (!candy->Self().Get<RigidBody>().isKinematic) candy->Self().Hide();
+    }
+    return Sprite::FromTexture(Shot().ShotScreen(false));
+}
 
 void MiniGameWorld::Bake(Object& piece) const {
     const SpritePtr picture = Photograph();

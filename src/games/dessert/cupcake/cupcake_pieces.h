@@ -44,7 +44,7 @@ private:
 /// The cupcake's sprinkle shaker. Its candies nestle into each other, as whole boxes would stack up in the air.
 class decorDrag : public Shaker {
 public:
-    decorDrag() : Shaker({.spoutOffset = -0.85F, .triggerFit = 0.4F}) {}
+    decorDrag() : Shaker({.spoutOffset = -0.85F, .triggerFit = 0.55F}) {}
 };
 
 /// One of the cupcake's sprinkles.
