@@ -11,6 +11,8 @@ Recipe RecipeFor(const std::string& food) {
         {"cake", MakeCupcake},
         {"hotdog", MakeHotdog},
         {"taco", MakeTaco},
+        {"popsicle", MakePopsicle},
+        {"bubble", MakeBubbleTea},
     };
     const auto recipe = kRecipes.find(food);
     if (recipe == kRecipes.end()) throw Fault("There is no recipe for ", food);

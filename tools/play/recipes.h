@@ -15,5 +15,7 @@ Recipe RecipeFor(const std::string& food);
 void MakeCupcake(Player& player);
 void MakeHotdog(Player& player);
 void MakeTaco(Player& player);
+void MakePopsicle(Player& player);
+void MakeBubbleTea(Player& player);
 
 }  // namespace hall::play
