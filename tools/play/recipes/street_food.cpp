@@ -52,7 +52,7 @@ void SauceHotdog(Player& player, const UI_hotdoggame& ui) {
         const auto isMissing = [&](const std::string& sauce) { return !IsOrdered(ItemNumber(sauce), used); };
         player.Pick(*ui.sauceScroll, *std::ranges::find_if(ordered, isMissing));
     } else if (player.Sees("saucegame/sauce")) {
-        Squiggle(player, -0.92F, used.empty() ? 0.2F : -0.2F);
+        Squiggle(player, -0.9F, used.empty() ? 0.24F : -0.24F);
     }
 }
 
