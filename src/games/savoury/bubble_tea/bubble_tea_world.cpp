@@ -37,6 +37,8 @@ constexpr Vec2 kInSpout{0, 2.2F};
 constexpr float kScatter = 0.9F;
 
 constexpr float kMixSeconds = 0.8F;
+/// Thin enough for the ice to show through.
+constexpr float kMixedCrestOpacity = 0.4F;
 constexpr float kRockDegrees = 20;
 constexpr float kRockSeconds = 0.25F;
 constexpr float kWobbleDegrees = 15;
@@ -172,7 +174,7 @@ void bubblegameC::SetCupMixColor() {
         const Object& layer = machine_->LayerAt(number);
         tween::Tint(PictureOf(layer), finalColor, kMixSeconds);
         // Only the top of the drink is left as a surface.
-        tween::Tint(CrestOf(layer), finalColor.WithAlpha(number == kMilk ? 1 : 0), kMixSeconds);
+        tween::Tint(CrestOf(layer), finalColor.WithAlpha(number == kMilk ? kMixedCrestOpacity : 0), kMixSeconds);
     }
     Sounds().PlaySound("stir");
     tween::Rotate(cupTrans, kRockDegrees, kRockSeconds).Yoyo(4).Then(gameUI.Get(), &UI_bubblegame::OfferIce);
