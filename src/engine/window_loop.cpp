@@ -3,7 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/window.h"
 #include "engine/run.h"
@@ -26,13 +28,14 @@ int PlayInWindow(Run& run, Window& window) {
 
     auto last = SteadyClock::now();
     auto due = last;
+    bool hasShown = false;
     while (toldToEnd == 0 && !window.CloseRequested()) {
         window.PollEvents([](const SDL_Event& event) { QueueSdlEvent(event, Service<Input>()); });
         const auto now = SteadyClock::now();
         run.Step(Duration(now - last).count());
         last = now;
         if (const auto status = Service<ExitRequest>().status) return *status;
-        run.Draw();
+        if (run.Draw() && !std::exchange(hasShown, true)) LogDebug(kFirstFrameLine);
 
         // Frames keep to a steady beat; after a slow one the beat starts afresh, so that none are hurried.
         const Duration length(window.IsVisible() ? kFrameSeconds : kHiddenFrameSeconds);

@@ -41,9 +41,8 @@ Player::Player(TestRun& run, Style style, uint64_t seed)
 }
 
 void Player::Frame() {
-    run_.Step();
+    runFrame();
     ++frames_;
-    if (onFrame) onFrame();
     if (inMove_ && (!screenOfMove_ || --patience_ == 0)) throw BrokenOff{};
 }
 

@@ -29,8 +29,8 @@ public:
     Hand hand;
     /// Called for the moments that are worth a screenshot, with a word for them.
     std::function<void(const std::string& moment)> onSight;
-    /// Called after every frame.
-    std::function<void()> onFrame;
+    /// Runs one frame of the game. Replace it to draw or measure every frame.
+    std::function<void()> runFrame = [this] { run_.Step(); };
 
     // Getting about. These throw a `Fault` when they don't get there.
 

@@ -1,5 +1,6 @@
 #include "engine/render/capture.h"
 
+#include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "engine/render/composition.h"
 #include "engine/render/gl/context.h"
@@ -27,6 +28,7 @@ TexturePtr Capture(const Camera& camera, Rect area) {
     MaskCoverage coverage;
     picture->Draw(composition.list, std::nullopt,
                   coverage.Update(composition.maskSets, picture->Width(), picture->Height()));
+    ++Service<CaptureCount>().taken;
     return picture;
 }
 

@@ -18,4 +18,9 @@ TexturePtr Capture(const Camera& camera, Rect area);
 /// This gets that over with. It does nothing in a run that has drawn nothing.
 void RehearseCapture();
 
+/// How many captures the run has made. A service.
+struct CaptureCount {
+    int taken = 0;
+};
+
 }  // namespace hall
