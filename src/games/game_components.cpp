@@ -6,6 +6,7 @@
 #include "games/frame/layer_pour.h"
 #include "games/savoury/bubble_tea/bubble_tea.h"
 #include "games/savoury/hotdog/hotdog.h"
+#include "games/savoury/juice/juice.h"
 #include "games/savoury/taco/taco.h"
 
 namespace hall {
@@ -17,6 +18,7 @@ void AddGameComponents(ComponentTypes& types) {
     AddCupcakeComponents(types);
     AddPopsicleComponents(types);
     AddBubbleTeaComponents(types);
+    AddJuiceComponents(types);
     AddHotdogComponents(types);
     AddTacoComponents(types);
 }

@@ -13,6 +13,7 @@ Recipe RecipeFor(const std::string& food) {
         {"taco", MakeTaco},
         {"popsicle", MakePopsicle},
         {"bubble", MakeBubbleTea},
+        {"juice", MakeJuice},
     };
     const auto recipe = kRecipes.find(food);
     if (recipe == kRecipes.end()) throw Fault("There is no recipe for ", food);

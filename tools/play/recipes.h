@@ -17,5 +17,6 @@ void MakeHotdog(Player& player);
 void MakeTaco(Player& player);
 void MakePopsicle(Player& player);
 void MakeBubbleTea(Player& player);
+void MakeJuice(Player& player);
 
 }  // namespace hall::play

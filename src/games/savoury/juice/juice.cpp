@@ -1,0 +1,10 @@
+#include "games/savoury/juice/juice.h"
+
+#include "games/savoury/juice/juice_ui.h"
+#include "games/savoury/juice/juice_world.h"
+
+namespace hall {
+
+void AddJuiceComponents(ComponentTypes& types) { types.Add<UI_juicegame, juicegameC, DecorMeter>(); }
+
+}  // namespace hall
