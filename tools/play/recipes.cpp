@@ -9,7 +9,9 @@ namespace hall::play {
 Recipe RecipeFor(const std::string& food) {
     static const std::map<std::string, Recipe> kRecipes{
         {"cake", MakeCupcake},
+        {"coffee", MakeCoffee},
         {"hotdog", MakeHotdog},
+        {"milk", MakeMilkshake},
         {"taco", MakeTaco},
         {"popsicle", MakePopsicle},
         {"bubble", MakeBubbleTea},

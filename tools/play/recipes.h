@@ -12,8 +12,10 @@ using Recipe = void (*)(Player& player);
 /// Throws a `Fault` for an unknown food.
 Recipe RecipeFor(const std::string& food);
 
+void MakeCoffee(Player& player);
 void MakeCupcake(Player& player);
 void MakeHotdog(Player& player);
+void MakeMilkshake(Player& player);
 void MakeTaco(Player& player);
 void MakePopsicle(Player& player);
 void MakeBubbleTea(Player& player);

@@ -23,6 +23,7 @@ void BlobPiper::Describe(Schema<BlobPiper>& schema) {
     schema.Field("height", &BlobPiper::height)
         .Field("surface", &BlobPiper::surface)
         .Field("holder", &BlobPiper::holder)
+        .Field("peak", &BlobPiper::peak)
         .Field("sparkle", &BlobPiper::sparkle);
 }
 
@@ -75,7 +76,7 @@ void BlobPiper::LandOldest() {
     flight.blob->SetPosition(flight.landing);
     auto& top = flight.blob->Get<Collider>();
     top.SetOffset({-kLean * flight.blob->LocalPosition().x, top.Offset().y});
-    top.SetEnabled(true);
+    top.SetEnabled(flight.blob->LocalPosition().y < peak);
 }
 
 void BlobPiper::LandAll() {

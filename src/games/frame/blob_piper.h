@@ -20,6 +20,8 @@ public:
     Ref<Object> surface;
     /// Takes the blobs.
     Ref<Object> holder;
+    /// The local y in the holder at which the heap stops growing, so that it stays below the tools and in the picture.
+    float peak = 0;
     /// The effect that plays once, part of the way through.
     std::string sparkle;
     /// The cream has run out.

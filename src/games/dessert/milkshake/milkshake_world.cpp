@@ -32,6 +32,9 @@ constexpr float kStripEndX = -6.7F;
 constexpr float kStripSeconds = 3;
 constexpr float kTintSeconds = 1;
 
+/// A sprinkle counts as in the cream only this far below its outline, or it could stop with just a corner touching.
+constexpr float kSprinkleDepth = 0.4F;
+
 /// Strawberry, blueberry, banana, grape, kiwi and chocolate.
 const std::map<int, Color> fruitColor{{1, Color::Bytes(238, 142, 155)}, {2, Color::Bytes(80, 167, 233)},
                                       {3, Color::Bytes(245, 216, 65)},  {4, Color::Bytes(158, 121, 243)},
@@ -141,8 +144,10 @@ void milkgameC::SetChooseCream(int cream) {
 void milkgameC::ShowDecorGame() {
     Bag().LandAll();
     AimCameraAt(Cup("shot"));
-    BakeSolid(Cup("cream"));
-    Cup("cream").layer = Layer("shot");
+    Object& cream = Cup("cream");
+    BakeSolid(cream);
+    cream.Get<Collider>().SetOffset({0, -kSprinkleDepth / cream.LocalScale().y});
+    cream.layer = Layer("shot");
     Cup("ingre").DestroyChildren();
     Child("decorgame").Show();
 }

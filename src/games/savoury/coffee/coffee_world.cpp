@@ -24,7 +24,7 @@ constexpr float kMoveSeconds = 0.5F;
 constexpr float kToppingY = -0.3F;
 constexpr float kMachineDownY = 5.13F;
 constexpr float kScoopSeconds = 1;
-constexpr float kScoopAboveBlob = 0.2F;
+constexpr float kScoopAboveBlob = 0.38F;
 
 /// Latte, mocha, filter coffee and espresso.
 const std::map<int, Color> kindColor{{1, Color::Bytes(185, 122, 87)},
@@ -73,10 +73,11 @@ void coffeegameC::SetCoffeeCount(Amount amount) {
 void coffeegameC::SetChooseSauce(int syrup) {
     chooseSauce.push_back(syrup);
     PictureOf(SyrupLayer()).color = sauceColor.at(syrup);
-    PictureOf(Child("coffeegame/machine/flow")).color = sauceColor.at(syrup);
 }
 
 void coffeegameC::SetSauceCount(Amount amount) {
+    // Not when it is chosen: the coffee may still be running then.
+    PictureOf(Child("coffeegame/machine/flow")).color = sauceColor.at(chooseSauce.back());
     OpenTap();
     Sounds().PlaySound("water");
     tween::LocalMoveY(SyrupLayer(), kSyrupDepth[amount], kSyrupSeconds).Then(this, [this] {
