@@ -1,6 +1,7 @@
 #include "games/game_components.h"
 
 #include "games/dessert/cupcake/cupcake.h"
+#include "games/dessert/donut/donut.h"
 #include "games/dessert/milkshake/milkshake.h"
 #include "games/dessert/popsicle/popsicle.h"
 #include "games/frame/amount_meter.h"
@@ -21,6 +22,7 @@ void AddGameComponents(ComponentTypes& types) {
     types.Add<LayerPour>();
 
     AddCupcakeComponents(types);
+    AddDonutComponents(types);
     AddPopsicleComponents(types);
     AddMilkshakeComponents(types);
     AddCoffeeComponents(types);
