@@ -36,7 +36,9 @@ void GoRound(Player& player, const Object& ring, const Round& round) {
     const auto isPutAway = [&] { return !tool.IsActive(); };
     const float half = round.seconds / 2;
 
-    player.hand.MoveTo(path(0), 0.1F);
+    // Once the tool follows closely, it can hop to the start without drawing on the way.
+    player.hand.Wait(0.25F);
+    player.hand.MoveTo(path(0), 0.01F);
     player.hand.Follow(path, isPutAway, half);
     player.Look("round");
     player.hand.Follow([&](float seconds) { return path(half + seconds); }, isPutAway, half);
