@@ -32,6 +32,8 @@ public:
     /// An ingredient has fallen in. Asks for the next one, or begins to blend.
     void CheckIngreComplete();
     void OfferCreams();
+    /// Shows the marker within the meter.
+    void ShowProgress() const { meter->Child("fill").Show(); }
 
 private:
     void Start() override;
