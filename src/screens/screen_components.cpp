@@ -5,6 +5,7 @@
 #include "screens/demand/demand_world.h"
 #include "screens/gate/parental_gate.h"
 #include "screens/gift/gift_page.h"
+#include "screens/orders/order_page.h"
 #include "screens/rating/rating_prompt.h"
 #include "screens/result/result_page.h"
 #include "screens/settings/game_setting.h"
@@ -17,9 +18,10 @@ namespace hall {
 
 void AddScreenComponents(ComponentTypes& types) {
     types.Add<UI_RewardPage>();
-    types.Add<UI_demandscene, demandsceneC>();
+    types.Add<UI_demandscene, demandsceneC, dressscene>();
     types.Add<ParentalGate>();
     types.Add<unlockfood>();
+    types.Add<UI_orderpage>();
     types.Add<UI_EvaluteCon>();
     types.Add<RewardStar>();
     types.Add<GameSettingCon>();

@@ -1,6 +1,7 @@
 #include "screens/demand/demand_ui.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_text.h"
 #include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
@@ -23,7 +24,10 @@ constexpr float kSecondsPerCoin = 0.02F;
 void UI_demandscene::Describe(Schema<UI_demandscene>& schema) {
     schema.Handler("QuitBtnClick", &UI_demandscene::QuitBtnClick)
         .Handler("StarBtnClick", &UI_demandscene::StarBtnClick)
-        .Handler("ADBtnClick", &UI_demandscene::ADBtnClick);
+        .Handler("ADBtnClick", &UI_demandscene::ADBtnClick)
+        .Handler("dressBtnClick", &UI_demandscene::dressBtnClick)
+        .Handler("SaveBtnClick", &UI_demandscene::SaveBtnClick)
+        .Handler("ChooseToggleClick", &UI_demandscene::ChooseToggleClick);
 }
 
 void UI_demandscene::Start() {
@@ -31,6 +35,7 @@ void UI_demandscene::Start() {
     gameC = gameContainer->Get<demandsceneC>();
     GameData& data = GameData::Instance();
     currentGameType = data.gameType;
+    StartShopFront();
     RefreGoldAndStar();
     AudioPlayer::Instance().PlayBG();
 

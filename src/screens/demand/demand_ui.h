@@ -7,9 +7,15 @@
 
 namespace hall {
 
+class ScrollView;
+class Toggle;
 class demandsceneC;
 
-/// The counter's canvas: the balance and the star total, the buttons, and the booking of a finished order.
+/// Marks the holder of the shop front's pickers. It does nothing.
+class dressscene : public Component {};
+
+/// The counter's canvas: the balance and the star total, the buttons, the booking of a finished order, and the
+/// decorating of the shop front (in shop_front_ui.cpp).
 class UI_demandscene : public UIContainer {
 public:
     static void Describe(Schema<UI_demandscene>& schema);
@@ -18,6 +24,8 @@ public:
     void RefreGoldAndStar();
     /// The player has accepted the result.
     void RewardPageClosed();
+    /// Shows the decorations that this truck's owner has chosen.
+    void InitializedDress();
 
     Ref<demandsceneC> gameC;
     /// The truck's food.
@@ -25,7 +33,16 @@ public:
     /// Counts the balance's label up, coin by coin.
     Tween seq;
 
+    /// The category of decorations whose picker is open.
+    std::string chooseDress;
+    /// The item that an advert was asked for, or -1, and its category.
+    int chooseRewardAD = -1;
+    std::string chooseRewardDress;
+    /// The name of that advert's reward.
+    std::string ADLockStr = "DressLcokAD";
+
 protected:
+    void Wake() override;
     void Start() override;
 
 private:
@@ -41,6 +58,20 @@ private:
     void StarBtnClick();
     /// Opens the hundred-coin page.
     void ADBtnClick();
+
+    void StartShopFront();
+    ScrollView& Picker(const std::string& category) const;
+    /// Gives each picker, once it is built, its prices, its opened items and its tick.
+    Routine SetPriceBtn();
+    void SetDecorating(bool decorating);
+    void OpenItem(const std::string& category, int item);
+
+    void dressBtnClick();
+    void SaveBtnClick();
+    void ChooseToggleClick(Toggle& toggle);
+    void DressClick(int item, int lastItem);
+    void TriggerLock(int item, int lockType);
+    void ADReward(const std::string& rewardName);
 };
 
 }  // namespace hall

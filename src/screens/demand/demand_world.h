@@ -22,6 +22,17 @@ public:
     /// Stands the photograph of the food on the counter.
     void SetCompleteSpritePos();
 
+    // The shop front (in shop_front_world.cpp). Items count from 1, and 0 is none: the wall and the table then stay as
+    // they are, and the other places are empty.
+
+    void ChangeBG(int item);
+    void Changetable(int item);
+    void Changebell(int item);
+    void Changecushion(int item);
+    void Changesaving(int item);
+    void ChangeDecorate(int item);
+    void Changevase(int item);
+
     Ref<UI_demandscene> gameUI;
 
 protected:
