@@ -2,6 +2,7 @@
 
 #include "games/dessert/cupcake/cupcake.h"
 #include "games/dessert/donut/donut.h"
+#include "games/dessert/ice_cream/ice_cream.h"
 #include "games/dessert/milkshake/milkshake.h"
 #include "games/dessert/popsicle/popsicle.h"
 #include "games/frame/amount_meter.h"
@@ -9,6 +10,7 @@
 #include "games/frame/drag_copy.h"
 #include "games/frame/layer_pour.h"
 #include "games/savoury/bubble_tea/bubble_tea.h"
+#include "games/savoury/burger/burger.h"
 #include "games/savoury/coffee/coffee.h"
 #include "games/savoury/hotdog/hotdog.h"
 #include "games/savoury/juice/juice.h"
@@ -23,11 +25,13 @@ void AddGameComponents(ComponentTypes& types) {
 
     AddCupcakeComponents(types);
     AddDonutComponents(types);
+    AddIceCreamComponents(types);
     AddPopsicleComponents(types);
     AddMilkshakeComponents(types);
     AddCoffeeComponents(types);
     AddBubbleTeaComponents(types);
     AddJuiceComponents(types);
+    AddBurgerComponents(types);
     AddHotdogComponents(types);
     AddTacoComponents(types);
 }

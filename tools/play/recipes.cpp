@@ -8,9 +8,11 @@ namespace hall::play {
 
 Recipe RecipeFor(const std::string& food) {
     static const std::map<std::string, Recipe> kRecipes{
-        {"cake", MakeCupcake},      {"coffee", MakeCoffee},    {"donuts", MakeDonut},
-        {"hotdog", MakeHotdog},     {"milk", MakeMilkshake},   {"taco", MakeTaco},
-        {"popsicle", MakePopsicle}, {"bubble", MakeBubbleTea}, {"juice", MakeJuice},
+        {"cake", MakeCupcake},   {"coffee", MakeCoffee}, {"donuts", MakeDonut},      {"hotdog", MakeHotdog},
+        {"milk", MakeMilkshake}, {"taco", MakeTaco},     {"popsicle", MakePopsicle}, {"bubble", MakeBubbleTea},
+        {"juice", MakeJuice},    {"cake", MakeCupcake},  {"hotdog", MakeHotdog},     {"taco", MakeTaco},
+        {"burger", MakeBurger},  {"ice", MakeIceCream},  {"popsicle", MakePopsicle}, {"bubble", MakeBubbleTea},
+        {"juice", MakeJuice},
     };
     const auto recipe = kRecipes.find(food);
     if (recipe == kRecipes.end()) throw Fault("There is no recipe for ", food);

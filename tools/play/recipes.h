@@ -18,6 +18,8 @@ void MakeDonut(Player& player);
 void MakeHotdog(Player& player);
 void MakeMilkshake(Player& player);
 void MakeTaco(Player& player);
+void MakeBurger(Player& player);
+void MakeIceCream(Player& player);
 void MakePopsicle(Player& player);
 void MakeBubbleTea(Player& player);
 void MakeJuice(Player& player);

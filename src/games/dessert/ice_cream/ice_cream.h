@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component_types.h"
+
+namespace hall {
+
+void AddIceCreamComponents(ComponentTypes& types);
+
+}  // namespace hall
