@@ -38,7 +38,7 @@ TEST(Donut, HasSoundLevels) {
                       {{.member = "donuts_shape", .family = "donuts_shape", .last = 4},
                        {.member = "donuts_glaze", .family = "donuts_glaze", .last = 10},
                        {.member = "donuts_icing", .family = "donuts_icing", .last = 10},
-                       {.member = "donuts_decor", .family = "donuts_decor", .last = 10, .most = 3}},
+                       {.member = "donuts_decor", .family = "donuts_decor", .last = 10, .most = 2}},
                       "donuts_reward");
 }
 
