@@ -65,15 +65,14 @@ public:
         }
         Write(path, entries);
     }
-
-    ScratchFolder folder;
-
-private:
     void Write(const std::string& path, const std::vector<pack::ArchiveEntry>& entries) const {
         const std::string prefix(ArchivePrefixLength(path.substr(path.rfind('/') + 1)), '?');
         folder.Write("AssetBundle/" + path, prefix + pack::Zip(entries));
     }
 
+    ScratchFolder folder;
+
+private:
     std::string index_;
 };
 

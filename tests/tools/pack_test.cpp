@@ -171,7 +171,6 @@ TEST_F(Pack, NamesTheFileAndTheReasonOfBrokenContent) {
         {"art/cake/a.svg", "<svg><table id='t'>a b\n1</table></svg>", "1 cells for 2 columns"},
         {"art/cake/a.svg", "<svg><sprite name='s' of='s'/></svg>", "made of itself"},
         {"art/cake/a.svg", "<svg><sprite name='s' size='9 9'/><sprite name='s' size='9 9'/></svg>", "is taken"},
-        {"templates/cake/UI.json", R"({"children": [{"name": "cup", "Look": {"sprite": "mug"}}]})", "UI/cup: no atlas"},
         {"templates/cake/UI.json", R"({"include": "cake/UI"})", "includes itself"},
         {"templates/cake/UI.json", R"({"include": "parts/none"})", "none.json: cannot be read"},
         {"templates/cake/UI.json", R"({"tag": "{food}"})", "a value for {food}"},

@@ -15,11 +15,6 @@ namespace {
 /// The folder, of art and of templates alike, whose files are only ever used by others.
 constexpr std::string_view kParts = "parts";
 
-template <class Range>
-bool Contains(const Range& range, const std::string& wanted) {
-    return std::ranges::find(range, wanted) != range.end();
-}
-
 class Packer {
 public:
     Packer(const PackSettings& settings, const Cache& cache)
@@ -90,11 +85,6 @@ private:
         for (const Path& file : FilesUnder(folder / set, ".json")) {
             try {
                 const Json tree = ExpandTemplate(folder, file.lexically_relative(folder).replace_extension());
-                VisitSprites(tree, [&](const std::string& sprite, const std::string& path) {
-                    if (MayUse(set, sprite)) return;
-                    complaints_.push_back(file.string() + ": " + path + ": no atlas loaded here has the sprite " +
-                                          sprite);
-                });
                 if (set == kBuiltIn) {
                     jobs_.push_back(WriteJob(resources_ / file.lexically_relative(folder / set), tree.dump()));
                 } else {
@@ -107,20 +97,6 @@ private:
         if (set == kBuiltIn) return;
         const Path archive = archives_ / TemplateSetPath(set);
         jobs_.push_back(WriteJob(archive, ArchivePrefix(archive.filename(), settings_.indexKey) + Zip(entries)));
-    }
-
-    /// Whether the sprite can be at hand when a template of the set is used. A common one may be used in any scene.
-    bool MayUse(const std::string& set, const std::string& sprite) const {
-        const std::string name = sprite.substr(sprite.find('/') + 1);
-        const bool isCommon = std::ranges::any_of(scenes_, [&](const SceneEntry& scene) {
-            return scene.name == kCommonScene && Contains(scene.templateSets, set);
-        });
-        for (const SceneEntry& scene : scenes_) {
-            if (!isCommon && scene.name != kCommonScene && !Contains(scene.templateSets, set)) continue;
-            if (std::ranges::any_of(scene.atlases, [&](const auto& atlas) { return HasSprite(atlas, name); }))
-                return true;
-        }
-        return HasSprite(std::string(kBuiltIn), name);
     }
 
     bool HasSprite(const std::string& atlas, const std::string& name) const {

@@ -4,8 +4,6 @@
 
 namespace hall::pack {
 
-/// The entry of the scene list whose archives are always loaded.
-constexpr std::string_view kCommonScene = "Common";
 /// The atlas and the set of templates that are built-in resources and not archives.
 constexpr std::string_view kBuiltIn = "builtin";
 

@@ -150,28 +150,10 @@ private:
     int depth_;
 };
 
-using SpriteVisitor = std::function<void(const std::string&, const std::string&)>;
-
-void VisitValue(const Json& value, bool namesSprites, const std::string& path, const SpriteVisitor& visit) {
-    if (namesSprites && value.is_string() && value != "") visit(value, path);
-    if (!value.is_structured()) return;
-    for (const auto& [key, member] : value.items()) {
-        if (key != "children") {
-            VisitValue(member, value.is_array() ? namesSprites : key == "sprite" || key == "sprites", path, visit);
-            continue;
-        }
-        for (const Json& child : member) VisitValue(child, false, path + "/" + child.value("name", ""), visit);
-    }
-}
-
 }  // namespace
 
 Json ExpandTemplate(const Path& folder, const std::string& name) {
     return Expander(folder, name, 0).ExpandFile(Json::object());
-}
-
-void VisitSprites(const Json& tree, const SpriteVisitor& visit) {
-    VisitValue(tree, false, tree.value("name", ""), visit);
 }
 
 }  // namespace hall::pack

@@ -15,8 +15,4 @@ namespace hall::pack {
 /// A root without a name is named like its file. Throws `ContentError`.
 Json ExpandTemplate(const Path& folder, const std::string& name);
 
-/// Calls `visit` with each sprite that a plain tree asks for, and the path of the object that does.
-void VisitSprites(const Json& tree,
-                  const std::function<void(const std::string& sprite, const std::string& path)>& visit);
-
 }  // namespace hall::pack
