@@ -95,6 +95,21 @@ TEST(Settings, LinksPassTheGateInChildModeOnly) {
     }
 }
 
+// A gate whose opener has gone, or has opened another since, could never be closed.
+TEST(Settings, TwoFingersLiftedTogetherLeaveNoGateStanding) {
+    for (const std::string first : {"GameSetting/setting/btn_quit", "GameSetting/setting/setting/btn_serviceTerms"}) {
+        Visit run;
+        run.Enter("start");
+        run.Touch("ParentBtn");
+        const Vec2 places[] = {ScreenPositionOf(run.At(first)), ScreenPositionOf(run.At(kSettings + "btn_evaluation"))};
+        for (const int finger : {0, 1}) run.Press(places[finger], finger);
+        for (const int finger : {0, 1}) Service<Input>().QueueRelease(places[finger], finger);
+        run.Advance(0.5F);
+        if (Gate()) Type(run, "x");
+        EXPECT_EQ(Gate(), nullptr) << first;
+    }
+}
+
 TEST(Settings, SwitchesWorkAtOnceAndShowTheirStateWhenReopened) {
     Visit run;
     run.Enter("start");

@@ -28,6 +28,7 @@ void Tell(const Ref<Component>& component, void (Listener::*hook)(const PointerE
 
 void PointerRouter::Step() {
     landed_.clear();
+    hasClicked_ = false;
     for (const Pointer& pointer : Service<Input>().Pointers()) {
         if (pointer.pressed) Begin(pointer);
         const auto press = std::ranges::find(presses_, pointer.id, [](const Press& p) { return p.event.id; });
@@ -72,8 +73,9 @@ void PointerRouter::Move(Press& press, Vec2 position) {
 }
 
 void PointerRouter::End(const Press& press) {
-    const bool clicked = !press.event.cancelled &&
+    const bool clicked = !hasClicked_ && press.pressed && !press.event.cancelled &&
                          press.pressed == Nearest<PressListener>(Service<Canvases>().HitAt(press.event.position));
+    hasClicked_ |= clicked;
     Tell(press.pressed, &PressListener::OnPointerUp, press.event);
     if (clicked) Tell(press.pressed, &PressListener::OnPointerClick, press.event);
     if (press.dragging) Tell(press.dragged, &DragListener::OnEndDrag, press.event);

@@ -46,6 +46,9 @@ protected:
 
 /// Hands each press to the topmost thing on the canvas, from where it rises to the nearest listeners. A listener serves
 /// one finger at a time, and hears nothing while it is disabled or hidden.
+///
+/// Fingers lifted in the same frame make only one click: what the first closes or leaves is still there until the frame
+/// ends, and its other buttons must not answer any more.
 class PointerRouter {
 public:
     /// The run calls it once a frame, after the input.
@@ -64,10 +67,11 @@ private:
 
     void Begin(const Pointer& pointer);
     static void Move(Press& press, Vec2 position);
-    static void End(const Press& press);
+    void End(const Press& press);
 
     std::vector<Press> presses_;
     std::vector<PointerId> landed_;
+    bool hasClicked_ = false;
 };
 
 }  // namespace hall
