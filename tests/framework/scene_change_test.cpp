@@ -69,14 +69,16 @@ TEST_F(SceneChange, ReadsAnUnusualIndex) {
     EXPECT_TRUE(run.log.Has("late 未找到对应场景"));
 }
 
-TEST_F(SceneChange, AnUnknownSceneLeavesTheScreenAsItIs) {
+TEST_F(SceneChange, AnUnknownOrGarbledSceneLeavesTheScreenAsItIs) {
+    data.List("stew", {"cakeatlas.ab", "cakepr#f@bs.ab"});
     run.Enter("cake");
+    EXPECT_THAT(std::exchange(run.log.warnings, {}), Contains(HasSubstr("SceneInfor.txt is garbled")));
     const Ref<Object> screen = run.UiRoot();
-    Manager().ChangeScene("soup", true, false);
+    for (const char* scene : {"soup", "stew"}) Manager().ChangeScene(scene, true, false);
     run.Advance(1);
     EXPECT_TRUE(screen);
     EXPECT_EQ(PageOf("cup"), "Cake");
-    EXPECT_THAT(run.log.warnings, testing::ElementsAre("soup 未找到对应场景"));
+    EXPECT_THAT(run.log.warnings, testing::ElementsAre("soup 未找到对应场景", "stew 未找到对应场景"));
     run.Enter("start");
 }
 

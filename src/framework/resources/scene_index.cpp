@@ -20,6 +20,7 @@ SceneIndex SceneIndex::Parse(std::string_view text, const std::string& file) {
 
         const bool isCommon = name == CommonPath;
         SceneInfor& archives = isCommon ? index.common : index.scenes[name];
+        bool isGarbled = false;
         for (const std::string& token : std::span(tokens).subspan(1)) {
             const std::string path = TxtEncryption::Instance().Decrypt(token);
             const bool saysAtlas = path.find(AtlasSuffix) != std::string::npos;
@@ -31,7 +32,13 @@ SceneIndex SceneIndex::Parse(std::string_view text, const std::string& file) {
                 archives.prefabsName.push_back(path);
             } else if (!path.empty()) {
                 LogError(file, " is garbled, or was packed with another key: ", name, " lists ", path);
+                isGarbled = true;
             }
+        }
+        // With all its art or all its templates lost, a screen would be blank and have no way out.
+        if (isGarbled && (archives.resName.empty() || archives.prefabsName.empty())) {
+            archives = {};
+            index.scenes.erase(name);
         }
     }
     return index;

@@ -20,7 +20,7 @@ struct SceneIndex {
     static constexpr std::string_view AtlasSuffix = "atlas";
     static constexpr std::string_view CommonPath = "Common";
 
-    /// What is wrong with the text is logged under the name `file`.
+    /// What is wrong with the text is logged under the name `file`. A line too garbled to be of use is left out.
     static SceneIndex Parse(std::string_view text, const std::string& file);
 
     SceneInfor common;
