@@ -179,6 +179,15 @@ TEST(OfflineAdverts, TheCardTakesAllInputWhileItIsUp) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(OfflineAdverts, TheBannerIsReplacedWithoutABlink) {
+    TestRun run({.adverts = AdvertChoice::All});
+    Audience audience(run);
+    audience.adverts.ShowBanner();
+    const Ref<Object> first = Service<Scene>().FindObject("AdvertBanner");
+    EXPECT_FALSE(run.AdvanceUntil([] { return !Service<Scene>().FindObject("AdvertBanner"); }, 3));
+    EXPECT_FALSE(first);
+}
+
 TEST(OfflineAdverts, TheSettingChoosesTheKinds) {
     for (auto [choice, video, others] : {std::tuple{AdvertChoice::Rewarded, true, false},
                                          {AdvertChoice::All, true, true},

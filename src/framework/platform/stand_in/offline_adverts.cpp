@@ -37,7 +37,8 @@ public:
         OnLoaded.Add(this, &OfflineBanner::Appear);
     }
     ~OfflineBanner() override {
-        if (strip_) strip_->Destroy();
+        // The banner that replaces this one loads in the next frame. Going any sooner would make the strip blink.
+        if (strip_) Service<Inbox>().Post({strip_.Get(), &Object::Destroy});
     }
 
     void Load(const AdRequest& /*request*/) override { Answer(*this, inStock_); }
