@@ -13,7 +13,7 @@ struct BuildSettings {
     static BuildSettings& Instance() { return Service<BuildSettings>(); }
 
     bool childMode;         ///< The parental gate guards every way out of the game.
-    std::string projectID;  ///< This game's id in the remote advert switch, and in the app store.
+    std::string projectID;  ///< This game's id in the remote advert switch.
 
     // Addresses are a scheme and a host, without a closing slash.
     std::string publisherSite;

@@ -39,7 +39,6 @@ void GameSettingCon::Start() { RefreshText(); }
 void GameSettingCon::SetChooseButton() { SetWording(Control("btn_chooselanguage/txt_chooselanguage"), "Language"); }
 
 void GameSettingCon::RefreshText() {
-    UIjsondata = LanguageManager::instance().GetUILanguage();
     SetChooseButton();
     SetWording(Control("btn_evaluation/txt_evaluation"), "Rate Us");
     SetWording(Control("btn_serviceTerms/txt_serviceTerms"), "Service Terms");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/json.h"
 #include "engine/scene/object.h"
 
 namespace hall {
@@ -30,8 +29,6 @@ public:
     /// Opens the link of `currentType`.
     void JumpToOther();
 
-    /// The current language's texts.
-    Json UIjsondata;
     confirmType currentType = confirmType::none;
     Ref<ParentalGate> parentalGate;
 
