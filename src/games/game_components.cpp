@@ -14,6 +14,7 @@
 #include "games/savoury/coffee/coffee.h"
 #include "games/savoury/hotdog/hotdog.h"
 #include "games/savoury/juice/juice.h"
+#include "games/savoury/pizza/pizza.h"
 #include "games/savoury/taco/taco.h"
 
 namespace hall {
@@ -33,6 +34,7 @@ void AddGameComponents(ComponentTypes& types) {
     AddJuiceComponents(types);
     AddBurgerComponents(types);
     AddHotdogComponents(types);
+    AddPizzaComponents(types);
     AddTacoComponents(types);
 }
 

@@ -15,6 +15,7 @@ Recipe RecipeFor(const std::string& food);
 void MakeCoffee(Player& player);
 void MakeCupcake(Player& player);
 void MakeDonut(Player& player);
+void MakePizza(Player& player);
 void MakeHotdog(Player& player);
 void MakeMilkshake(Player& player);
 void MakeTaco(Player& player);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component_types.h"
+
+namespace hall {
+
+void AddPizzaComponents(ComponentTypes& types);
+
+}  // namespace hall

@@ -1,0 +1,242 @@
+#include "games/savoury/pizza/pizza_world.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/motion/tween_player.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "framework/timers/schedule_manager.h"
+#include "games/frame/cues.h"
+#include "games/frame/pictures.h"
+#include "games/savoury/pizza/pizza_cutter.h"
+#include "games/savoury/pizza/pizza_ui.h"
+#include "kit/drag/sprite_drag.h"
+#include "kit/painter/finger_painting.h"
+#include "kit/touch/sprite_touch.h"
+
+namespace hall {
+namespace {
+
+constexpr float kDoughWobble = 0.2F;
+constexpr float kSecondsPerDough = 1.5F;
+constexpr int kFlatDough = 4;
+constexpr Vec2 kDoughAtRest{0, 0.1F};
+
+constexpr const char* kCanvas = "ketchupgame/ketchup/drawCon";
+/// From the finger to the bottle's nozzle, in pixels of the design screen.
+constexpr Vec2 kNozzleOffset{-50, 50};
+constexpr float kBottleSeconds = 12;
+constexpr float kBottleFadeSeconds = 0.5F;
+constexpr float kSplutterSeconds = 0.1F;
+
+constexpr Vec2 kOnSpoon{-0.2F, 0.5F};
+constexpr float kLandsBelowTap = 0.2F;
+constexpr float kFallSeconds = 0.2F;
+constexpr int kToppingOrder = 41;
+
+constexpr const char* kBrowningLayers[] = {"bake", "cheesebake", "ripebake"};
+constexpr float kBoxedScale = 0.9F;
+
+}  // namespace
+
+void pizzagameC::Describe(Schema<pizzagameC>& schema) {
+    schema.Inherit<MiniGameWorld>().Handler("PizzaSpriteClick", &pizzagameC::PizzaSpriteClick);
+}
+
+void pizzagameC::Start() {
+    MiniGameWorld::Start();
+    PictureOf(Child("BG/nearTable")).sprite = PictureOf(Child("BG")).sprite;
+    gameUI = uiContainer->Get<UI_pizzagame>();
+    pizzaTrans = Child("pizza");
+    Self().Get<ScribblePeopleTest>(kCanvas).Init(kNozzleOffset);
+
+    auto& dough = Dough().Get<SpriteDrag>();
+    dough.OnBeginDragAction.Add(this, &pizzagameC::doughBeginDrag);
+    dough.OnDragAction.Add(this, &pizzagameC::doughDrag);
+    dough.OnEndDragAction.Add(this, &pizzagameC::doughEndDrag);
+    auto& bottle = Bottle().Get<SpriteDrag>();
+    bottle.OnBeginDragAction.Add(this, &pizzagameC::ketchupBeginDrag);
+    bottle.OnDragAction.Add(this, &pizzagameC::ketchupDrag);
+    bottle.OnEndDragAction.Add(this, &pizzagameC::ketchupEndDrag);
+}
+
+// The dough.
+
+void pizzagameC::ShowDoughTip() {
+    const bool isUntouched = completedoughNum == 1 && timer == 0;
+    Child("doughgame/finger").SetActive(isUntouched);
+}
+
+void pizzagameC::doughBeginDrag() {
+    kneading_.Start();
+    Child("doughgame/finger").Hide();
+}
+
+void pizzagameC::doughDrag() {
+    const Vec2 pulled = Dough().LocalPosition();
+    Dough().SetLocalPosition(
+        {std::clamp(pulled.x, -kDoughWobble, kDoughWobble), std::clamp(pulled.y, -kDoughWobble, kDoughWobble)});
+    if (timer < kSecondsPerDough) {
+        timer += FrameTime();
+        return;
+    }
+    timer = 0;
+    SetPicture(Dough(), "pizza_dough", ++completedoughNum);
+    if (completedoughNum == kFlatDough) ShowKetchupGame();
+}
+
+// The ketchup.
+
+void pizzagameC::ShowKetchupGame() {
+    kneading_.Stop();
+    Sounds().PlayRightSound();
+    Child("doughgame/line").Hide();
+    Child("ketchupgame").Show();
+    Dough().Get<SpriteDrag>().SetEnabled(false);
+    Dough().SetLocalPosition(kDoughAtRest);
+    ShowEffect("BlinHeart");
+    ShowSwipeTip("pizzaketchGameTip", Bottle(), kLeftwards);
+}
+
+void pizzagameC::SetSquirting(bool on) {
+    auto& canvas = Self().Get<ScribblePeopleTest>(kCanvas);
+    // The bottle grows with the window, and the ketchup must still come out of its nozzle.
+    canvas.drawoffset = kNozzleOffset * Service<Screen>().Scale();
+    canvas.SetEnabled(on);
+    if (on) {
+        squirting_.Start();
+    } else {
+        squirting_.Stop();
+    }
+}
+
+void pizzagameC::ketchupBeginDrag() {
+    Bottle().Get<TweenPlayer>().Pause();
+    SetSquirting(true);
+}
+
+void pizzagameC::ketchupDrag() {
+    ketchuptotalTimer += FrameTime();
+    if (ketchuptotalTimer < kBottleSeconds) return;
+    SetSquirting(false);
+    Bottle().Get<SpriteDrag>().SetEnabled(false);
+    for (SpriteRenderer* part : Bottle().AllWithin<SpriteRenderer>()) tween::Fade(*part, 0, kBottleFadeSeconds);
+    gameUI->ShowSaveBtn();
+}
+
+void pizzagameC::ketchupEndDrag() {
+    SetSquirting(false);
+    Bottle().Get<TweenPlayer>().Play();
+    Bottle().Child("bg").Show();
+    ScheduleManager::Schedule({this, &pizzagameC::HideSplutter}, kSplutterSeconds);
+    gameUI->ShowSaveBtn();
+}
+
+// The toppings.
+
+void pizzagameC::Showdecorgame() {
+    // Another finger may still be on the bottle.
+    SetSquirting(false);
+    Object& sauced = pizzaTrans->Child("ketchup");
+    AimCameraAt(sauced);
+    Bake(sauced);
+    Child("ketchupgame").Hide();
+    Child("doughgame").Hide();
+    Child("decorgame").Show();
+    pizzaTrans->Show();
+}
+
+void pizzagameC::SetChooseDecor(int topping) {
+    Object& tapArea = Child("decorgame/clickPizza");
+    ShowTapTip("pizzaDecorTip", tapArea);
+    SetPicture(tapArea.Child("spoon/main"), "pizza_decor", topping);
+    tapArea.Show();
+}
+
+void pizzagameC::PizzaSpriteClick(SpriteTouch& touch) {
+    touch.SetEnabled(false);
+    Sounds().PlaySound("putdecor");
+    const Vec2 tap = ScreenToWorld(Service<Input>().Position());
+    ShowEffect("boom", tap);
+    Object& spoon = touch.Child("spoon");
+    spoon.SetPosition(tap);
+    spoon.Child("bg").Show();
+
+    Object& toppings = Child("decorgame/alldecor");
+    Object& piece = spoon.Child("main").Copy(&toppings);
+    piece.layer = toppings.layer;
+    piece.SetLocalScale(1);
+    piece.SetPosition(tap + kOnSpoon);
+    PictureOf(piece).sortingLayer = SortingLayer::Default;
+    PictureOf(piece).order = kToppingOrder + ++totaldecorNum;
+    tween::MoveY(piece, tap.y - kLandsBelowTap, kFallSeconds).Then(&touch, [&touch] {
+        touch.Child("spoon/bg").Hide();
+        touch.SetEnabled(true);
+    });
+    gameUI->ShowSaveBtn();
+}
+
+// The cheese and the oven.
+
+void pizzagameC::ShowCheeseGame() {
+    AimCameraAt(*pizzaTrans);
+    Bake(pizzaTrans->Child("decor"));
+    pizzaTrans->Child("decor").Show();
+    Child("decorgame").Hide();
+    Child("cheesegame").Show();
+    ShowSwipeTip("pizzaCheeseGameTip", Child("cheesegame/cheese"), kLeftwards);
+}
+
+void pizzagameC::ShowFryGame() {
+    Object& shreds = pizzaTrans->Child("cheese");
+    Bake(shreds);
+    shreds.Show();
+    Child("cheesegame").Hide();
+    Child("frygame").Show();
+    baking_.Start();
+
+    const float untilDone = gameUI->progress->GetFinalPointTime();
+    LogDebug(untilDone, "---------------");
+    for (const char* layer : kBrowningLayers) tween::Fade(PictureOf(pizzaTrans->Child(layer)), 1, untilDone);
+    tween::Fade(PictureOf(shreds), 0, untilDone).Then(this, [this] {
+        tween::Fade(PictureOf(pizzaTrans->Child("burnt")), 1, gameUI->progress->GetLeftPointTime());
+    });
+}
+
+// The cuts and the box.
+
+void pizzagameC::ShowCutGame(int lines) {
+    baking_.Stop();
+    CameraLayers() = {"shot"};
+    Object& baked = Child("cutgame/cutpizza");
+    BakeSolid(baked);
+    baked.Get<SpriteMask>().sprite = PictureOf(baked).sprite;
+    for (SpriteRenderer* layer : pizzaTrans->AllWithin<SpriteRenderer>()) tween::Kill(layer);
+    Child("frygame").Hide();
+    pizzaTrans->Hide();
+
+    Self().Get<pizzacutgame>("cutgame").SetTotalLine(lines);
+    Child("cutgame").Show();
+    ShowDragTip("pizzacutgameTip", Child("cutgame/tipbegin"), Child("cutgame/tipend").Position());
+}
+
+void pizzagameC::MakeRoomForBox() {
+    Object& baked = Child("cutgame/cutpizza");
+    baked.SetLocalScale(baked.LocalScale() * kBoxedScale);
+}
+
+void pizzagameC::SetChooseBox(int box) {
+    Sounds().PlayChooseSound();
+    SetPicture(Child("boxgame/box"), "pizza_box", box);
+    Child("boxgame").Show();
+    Child("board").Hide();
+}
+
+void pizzagameC::SavePizza() {
+    const SpritePtr& box = PictureOf(Child("boxgame/box")).sprite;
+    const TexturePtr closed = box ? ResourecesSearcher::Instance().GetTexture2D(box->name + "_1") : nullptr;
+    // A copy, because the picture outlives this screen's archives.
+    Serve(closed ? Sprite::FromTexture(std::make_shared<Texture>(closed->Read())) : nullptr);
+}
+
+}  // namespace hall
