@@ -29,11 +29,13 @@ TEST(Pizza, KetchupLandsAtTheNozzleInSeparateStrokesUntilTheBottleIsEmpty) {
     player.CookUntil([&] { return player.Sees("ketchupgame"); });
     Object& bottle = player.World("ketchupgame/ketchupDrag");
     const Vec2 grip{0.5F, -0.5F};
+    const Vec2 nudge{0, -0.3F};
 
     bottle.SetPosition(Vec2{-1.5F, 0} + grip);
-    player.hand.Drag(bottle.Position(), bottle.Position());
+    player.hand.Drag(bottle.Position(), bottle.Position() + nudge);
     bottle.SetPosition(Vec2{1.5F, 0} + grip);
     player.hand.Press(bottle.Position());
+    player.hand.MoveTo(bottle.Position() + nudge);
     player.hand.Wait(12);
     EXPECT_THAT(kitchen.run.sounds.Looping("Sound/Effect/"), testing::IsEmpty());
     player.hand.MoveTo(Vec2{0, 1.5F} + grip, 0.6F);
@@ -69,7 +71,8 @@ TEST(Pizza, CheeseFallsAndBuzzesOnlyWhileItIsHeldToTheGrater) {
     kitchen.CookUntilStep("cheesegame");
     Object& block = player.World("cheesegame/cheese");
     const auto isGrating = [&] {
-        const auto before = std::pair(player.World("cheesegame/allcheese").Children().size(), kitchen.run.device.vibrations);
+        const auto before =
+            std::pair(player.World("cheesegame/allcheese").Children().size(), kitchen.run.device.vibrations);
         player.hand.Wait(0.7F);
         const bool falls = player.World("cheesegame/allcheese").Children().size() > before.first;
         EXPECT_EQ(kitchen.run.device.vibrations > before.second, falls);

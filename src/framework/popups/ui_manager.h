@@ -37,7 +37,8 @@ public:
 
     /// The next of the four celebrations. Effects played by name move the cycle on too.
     void ShowParticle3D(Vec2 position);
-    void ShowParticle3DByName(Vec2 position, const std::string& tempName);
+    /// Gives the effect, or null when there is none of that name.
+    Object* ShowParticle3DByName(Vec2 position, const std::string& tempName);
     void ShowParticle3DByName(Vec2 position, const std::string& tempName, Color colour);
 
     // These two take a whole resource path and a local position, and stay as long as their parent.

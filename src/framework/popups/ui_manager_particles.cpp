@@ -41,9 +41,11 @@ void UIManager::ShowParticle3D(Vec2 position) {
     ShowParticle3DByName(position, kCelebrations[particleNum]);
 }
 
-void UIManager::ShowParticle3DByName(Vec2 position, const std::string& tempName) {
-    StartIdleSystems(PlaceBriefly(tempName, position));
+Object* UIManager::ShowParticle3DByName(Vec2 position, const std::string& tempName) {
+    Object* effect = PlaceBriefly(tempName, position);
+    StartIdleSystems(effect);
     ++particleNum;
+    return effect;
 }
 
 void UIManager::ShowParticle3DByName(Vec2 position, const std::string& tempName, Color colour) {

@@ -14,8 +14,9 @@ namespace hall {
 inline AudioPlayer& Sounds() { return AudioPlayer::Instance(); }
 
 /// A particle effect, in the middle of the screen unless a place is given.
-inline void ShowEffect(const std::string& name, Vec2 position = {}) {
-    UIManager::Instance().ShowParticle3DByName(position, name);
+inline void ShowEffect(const std::string& name, Vec2 position = {}, float size = 1) {
+    Object* effect = UIManager::Instance().ShowParticle3DByName(position, name);
+    if (effect) effect->SetLocalScale(size);
 }
 
 inline void ShowTapTip(const std::string& tip, const Object& target) {

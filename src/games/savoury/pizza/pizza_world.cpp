@@ -33,6 +33,8 @@ constexpr Vec2 kOnSpoon{-0.2F, 0.5F};
 constexpr float kLandsBelowTap = 0.2F;
 constexpr float kFallSeconds = 0.2F;
 constexpr int kToppingOrder = 41;
+/// A child taps fast, and bursts of full size would hide the pizza.
+constexpr float kPopSize = 0.36F;
 
 constexpr const char* kBrowningLayers[] = {"bake", "cheesebake", "ripebake"};
 constexpr float kBoxedScale = 0.9F;
@@ -157,7 +159,7 @@ void pizzagameC::PizzaSpriteClick(SpriteTouch& touch) {
     touch.SetEnabled(false);
     Sounds().PlaySound("putdecor");
     const Vec2 tap = ScreenToWorld(Service<Input>().Position());
-    ShowEffect("boom", tap);
+    ShowEffect("boom", tap, kPopSize);
     Object& spoon = touch.Child("spoon");
     spoon.SetPosition(tap);
     spoon.Child("bg").Show();
