@@ -3,7 +3,6 @@
 
 #include "app/components.h"
 #include "app/options.h"
-#include "engine/assets/archive_request.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/window.h"
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
     ProvideOfflineAdverts(options.adverts);
     if (options.moreGamesServer) BuildSettings::Instance().moreGamesServer = *options.moreGamesServer;
     AddAllComponents();
-    DecodeArchivesAhead();
     Service<Scene>().Load(kFirstScene);
     return PlayInWindow(run, window);
 }

@@ -10,6 +10,7 @@
 #include "framework/resources/txt_encryption.h"
 #include "harness/test_run.h"
 #include "pack/archive_writer.h"
+#include "pack/picture.h"
 #include "support/scratch_folder.h"
 
 namespace hall {
@@ -52,7 +53,7 @@ public:
         }
         Write(path, {{"atlas.json",
                       Text(R"({"pages": [{"name": ")", page, R"(", "size": [1, 1]}], "sprites": [)", list, "]}")},
-                     {page + ".png", Image(1, 1).EncodePng()}});
+                     {page + ".zst", pack::Picture(1, 1).Compress()}});
     }
     /// "UI" and "Game" carry their containers, and stand askew.
     void WriteTemplates(const std::string& path, const std::vector<std::string>& names) const {

@@ -95,7 +95,7 @@ TEST_F(SceneChange, ASecondRequestDuringAChangeIsIgnored) {
 TEST_F(SceneChange, ADamagedArchiveLeadsBackToTheStartScreen) {
     const std::string sound = ReadFile(data.folder / "AssetBundle/cakeatlas.ab").value();
     std::string garbled = sound;
-    garbled[garbled.find("IDAT") + 5] ^= 1;
+    garbled[garbled.find("\x28\xb5\x2f\xfd") + 5] ^= 1;  // in the page, which begins so
     run.StartServices();
 
     for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 30), garbled}) {

@@ -73,24 +73,28 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
 
 TEST_F(Pack, SpillsOntoMorePagesAndKeepsNeighboursApart) {
     Draw("cake/a.svg", R"(
-        <table id="rows">n paint
-                         1 red
-                         2 blue</table>
+        <table id="rows">n paint height
+                         1 red   40
+                         2 blue  40
+                         3 red   39
+                         4 blue  39
+                         5 red   124</table>
         <table id="columns">n
                             0
                             1
                             2
                             3</table>
-        <sprite name="tile{rows.n}{columns.n}" for="rows columns" size="70{columns.n} 700">
+        <sprite name="tile{rows.n}{columns.n}" for="rows columns" size="40{columns.n} {height}">
             <rect x="-400" y="-400" width="800" height="800" fill="{paint}"/></sprite>)");
     ASSERT_THAT(Run(), IsEmpty());
 
     const ArchivePtr atlas = Open("Atlas/cakeatlas.ab");
-    ASSERT_EQ(atlas->Sprites().size(), 8U);
-    EXPECT_EQ(atlas->Textures().size(), 2U);
+    ASSERT_EQ(atlas->Sprites().size(), 20U);
+    EXPECT_EQ(atlas->Textures().size(), 2U + 4U);  // the last row is too large to share pages
     for (const SpritePtr& tile : atlas->Sprites()) {
         const auto [x, y, width, height] = tile->source;
-        const Image expected(width + 2, height + 2, tile->name.starts_with("tile1") ? kRed : kBlue);
+        const bool isBlue = tile->name.starts_with("tile2") || tile->name.starts_with("tile4");
+        const Image expected(width + 2, height + 2, isBlue ? kBlue : kRed);
         EXPECT_TRUE(tile->texture->Read({x - 1, y - 1, width + 2, height + 2}) == expected) << tile->name;
     }
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "bench/measures.h"
-#include "engine/assets/archive_request.h"
 #include "engine/render/capture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -95,7 +94,6 @@ Samples PlayDrawn(const std::vector<std::string>& foods, const std::string& data
     auto window = Window::Open("Taste Hall", 768, 1024);
     if (!window) throw Fault("There is nothing to draw on");
     Services::Current().Provide<Window>(std::move(window));
-    DecodeArchivesAhead();
     for (const std::string& food : foods) play::PrepareTruck(food, kLateLevel);
     run.Launch();
 

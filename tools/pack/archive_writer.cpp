@@ -29,7 +29,7 @@ std::string Zip(const std::vector<ArchiveEntry>& entries) {
     for (const auto& [name, bytes] : entries) {
         const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
         if (index < 0) fail(name);
-        zip_set_file_compression(zip, index, name.ends_with(".png") ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(zip, index, name.ends_with(".zst") ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_mtime(zip, index, kFixedDate, 0);
     }
     if (zip_close(zip) != 0) fail(entries.front().name);

@@ -4,6 +4,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "pack/json_file.h"
 #include "pack/parallel.h"
@@ -11,12 +12,12 @@
 namespace hall::pack {
 namespace {
 
-/// Just short of a power of two, for which a software renderer would compile each of its shaders once more.
-constexpr int kPageSide = 2046;
+/// A page costs time and memory only once something on it is drawn, and an order shows few of its game's pictures.
+/// So pages are small, and only small pictures share one.
+constexpr int kPageSide = 510;
+constexpr std::size_t kMostSharingPixels = 128 * 128;
 /// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusion = 2;
-/// A picture this big gets a page to itself: a page costs memory only once something on it is drawn.
-constexpr std::size_t kBackdropPixels = 600'000;
 
 struct Placement {
     std::size_t sprite = 0;
@@ -46,6 +47,11 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
     return page;
 }
 
+bool SharesPage(const Picture& picture) {
+    return picture.pixels.size() <= kMostSharingPixels &&
+           std::max(picture.width, picture.height) + 2 * kExtrusion <= kPageSide;
+}
+
 std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& drawings,
                           const std::vector<Raster>& rasters) {
     std::vector<Page> singles;
@@ -54,26 +60,30 @@ std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& d
     std::multimap<std::size_t, std::size_t> twins;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         const Picture& picture = rasters[i].picture;
-        if (drawings[i].isTexture || picture.pixels.size() >= kBackdropPixels) {
-            singles.push_back({.name = drawings[i].isTexture ? drawings[i].name : "", .placements = {{i}}});
+        if (drawings[i].isTexture) {
+            singles.push_back({.name = drawings[i].name, .placements = {{i}}});
         } else if (const auto [original, isNew] = originals.emplace(FingerprintOf(drawings[i]).Text(), i); !isNew) {
             twins.emplace(original->second, i);
-        } else {
+        } else if (SharesPage(picture)) {
             waiting.push_back({static_cast<int>(i), picture.width + 2 * kExtrusion, picture.height + 2 * kExtrusion});
+        } else {
+            singles.push_back({.margin = kExtrusion, .placements = {{i, kExtrusion, kExtrusion}}});
         }
     }
 
     std::vector<Page> pages;
     do {
-        Page& page = pages.emplace_back(FillPage(waiting));
-        // One picture under several names is stored once.
+        pages.push_back(FillPage(waiting));
+    } while (!waiting.empty());
+    pages.insert(pages.end(), singles.begin(), singles.end());
+    // One picture under several names is stored once.
+    for (Page& page : pages) {
         for (const Placement& place : std::vector(page.placements)) {
             for (auto [twin, end] = twins.equal_range(place.sprite); twin != end; ++twin) {
                 page.placements.push_back({twin->second, place.x, place.y});
             }
         }
-    } while (!waiting.empty());
-    pages.insert(pages.end(), singles.begin(), singles.end());
+    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (pages[i].name.empty()) pages[i].name = i == 0 ? name : name + "-" + std::to_string(i + 1);
     }
@@ -86,6 +96,10 @@ Picture Compose(const Page& page, const std::vector<Raster>& rasters) {
     for (const auto& [sprite, left, top] : page.placements) {
         width = std::max(width, left + rasters[sprite].picture.width + page.margin);
         height = std::max(height, top + rasters[sprite].picture.height + page.margin);
+    }
+    // For a side that is a power of two, a software renderer would compile each of its shaders once more.
+    for (int* side : {&width, &height}) {
+        if (page.margin > 0 && std::has_single_bit(static_cast<unsigned>(*side))) ++*side;
     }
     Picture sheet(width, height);
     for (const auto& [sprite, left, top] : page.placements) {
@@ -123,7 +137,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
     std::vector<Json> spriteNotes(drawings.size());
     ParallelFor(pages.size(), [&](std::size_t i) {
         const Picture picture = Compose(pages[i], rasters);
-        entries[i] = {pages[i].name + ".png", picture.EncodePng()};
+        entries[i] = {pages[i].name + ".zst", picture.Compress()};
         pageNotes[i] = {{"name", pages[i].name}, {"size", {picture.width, picture.height}}};
         for (const Placement& place : pages[i].placements) {
             spriteNotes[place.sprite] = Describe(drawings[place.sprite], rasters[place.sprite], i, place);
@@ -134,8 +148,8 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 }
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
-    Fingerprint fingerprint("atlas 2");
-    fingerprint.Add(std::to_string(kPageSide));
+    Fingerprint fingerprint("atlas 3");
+    fingerprint.Add(Json{kPageSide, kMostSharingPixels}.dump());
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());
         fingerprint.Add(Json{drawing.name, drawing.border, drawing.isTexture}.dump());

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <png.h>
+#include <zstd.h>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ constexpr std::uint32_t kSolid = 255;
 constexpr int kBytesPerPixel = 4;
 // Flat colours compress well at any level, and the higher ones take several times as long.
 constexpr int kPngCompression = 2;
+constexpr int kPageCompression = 6;
 
 constexpr std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
 
@@ -76,6 +78,17 @@ std::string Picture::EncodePng() const {
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+std::string Picture::Compress() const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(pixels.size() * kBytesPerPixel);
+    for (const std::uint32_t pixel : pixels) {
+        for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<std::uint8_t>(pixel >> shift));
+    }
+    std::string file(ZSTD_compressBound(rgba.size()), '\0');
+    file.resize(ZSTD_compress(file.data(), file.size(), rgba.data(), rgba.size(), kPageCompression));
     return file;
 }
 

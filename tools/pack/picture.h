@@ -35,6 +35,8 @@ struct Picture {
 
     /// A PNG file, whose alpha is straight as that format demands.
     std::string EncodePng() const;
+    /// An atlas page, as the engine's `Image::Decompress` reads it.
+    std::string Compress() const;
 
     /// A Cairo surface and a Cairo context over these very pixels. Neither may outlive the picture.
     std::shared_ptr<cairo_surface_t> Surface();

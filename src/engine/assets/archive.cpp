@@ -16,11 +16,13 @@ Vec2 PairOf(const Json& json) { return {json[0].Float(), json[1].Float()}; }
 
 TexturePtr ReadPage(const Json& page, std::vector<ZipEntry>& entries) {
     const std::string name = page["name"].String();
-    const auto png = std::ranges::find(entries, name + ".png", &ZipEntry::name);
-    if (png == entries.end()) throw Fault("the page ", name, " is missing");
-    return std::make_shared<Texture>(
-        name, page["size"][0].Int(), page["size"][1].Int(),
-        [bytes = std::move(png->bytes)] { return Image::Decode(bytes).value_or(Image()); });
+    const auto file = std::ranges::find(entries, name + ".zst", &ZipEntry::name);
+    if (file == entries.end()) throw Fault("the page ", name, " is missing");
+    const int width = page["size"][0].Int();
+    const int height = page["size"][1].Int();
+    return std::make_shared<Texture>(name, width, height, [bytes = std::move(file->bytes), width, height] {
+        return Image::Decompress(bytes, width, height).value_or(Image());
+    });
 }
 
 SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {

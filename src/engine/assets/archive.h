@@ -15,7 +15,7 @@ using ArchivePtr = std::shared_ptr<Archive>;
 
 /// The assets of one packed file: an atlas, or a set of templates. Pictures are decoded when they are first needed.
 ///
-/// The data is a zip. An atlas has a PNG for each page and "atlas.json"; every other JSON file is a template.
+/// The data is a zip. An atlas has a ".zst" file for each page and "atlas.json"; every other JSON file is a template.
 class Archive {
 public:
     /// Opens the data that starts at `offset` in the file's bytes. Throws a `Fault` that names `path` when it is

@@ -22,8 +22,4 @@ private:
     std::unique_ptr<Work> work_;
 };
 
-/// From now on the pages of every archive taken are decoded in the background, so that the first frame to draw them
-/// does not stall. A run that seldom draws is better off without.
-void DecodeArchivesAhead();
-
 }  // namespace hall

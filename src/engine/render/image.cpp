@@ -1,8 +1,9 @@
 #include "engine/render/image.h"
 
 #include <png.h>
+#include <turbojpeg.h>
+#include <zstd.h>
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -34,12 +35,15 @@ void Unpremultiply(Image& image) {
     }
 }
 
-/// Atlases are large, so they are decoded straight into the image, without a second copy.
+bool IsSaneSize(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
+}
+
 std::optional<Image> DecodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return std::nullopt;
-    if (png.width > kLongestSide || png.height > kLongestSide) {
+    if (!IsSaneSize(png.width, png.height)) {
         png_image_free(&png);
         return std::nullopt;
     }
@@ -50,15 +54,18 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 }
 
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface surface(IMG_LoadJPG_RW(file.get()), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
-    Image image(surface->w, surface->h);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
-                          surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
+    const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    int unused = 0;
+    if (tjDecompressHeader3(decoder.get(), file, bytes.size(), &width, &height, &unused, &unused) != 0 ||
+        !IsSaneSize(width, height)) {
+        return std::nullopt;
+    }
+    Image image(width, height);
+    auto* pixels = reinterpret_cast<unsigned char*>(image.Pixels().data());
+    if (tjDecompress2(decoder.get(), file, bytes.size(), pixels, width, 0, height, TJPF_RGBA, 0) != 0) {
         return std::nullopt;
     }
     return image;
@@ -73,6 +80,14 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.starts_with("\xff\xd8\xff")) return DecodeJpeg(bytes);
     auto image = DecodePng(bytes);
     if (image) Premultiply(*image);
+    return image;
+}
+
+std::optional<Image> Image::Decompress(std::string_view bytes, int width, int height) {
+    if (!IsSaneSize(width, height)) return std::nullopt;
+    Image image(width, height);
+    const std::span pixels = std::as_writable_bytes(image.Pixels());
+    if (ZSTD_decompress(pixels.data(), pixels.size(), bytes.data(), bytes.size()) != pixels.size()) return std::nullopt;
     return image;
 }
 

@@ -31,6 +31,9 @@ public:
 
     /// Reads a PNG or JPEG file's bytes; none when they are not a whole picture. Safe on any thread.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// Reads an atlas page: its pixels just as they lie in memory, in one Zstandard frame, which unpacks several times
+    /// as fast as a PNG. None when the bytes are not a picture of this size.
+    static std::optional<Image> Decompress(std::string_view bytes, int width, int height);
     /// The bytes of a PNG file; empty for an empty image.
     std::string EncodePng() const;
     /// Writes a PNG file, and tells whether all of it was written.

@@ -18,26 +18,23 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 Texture::~Texture() { gl::DeleteTexture(handle_); }
 
-void Texture::Prepare() const {
-    std::call_once(loaded_, [this] {
-        if (!load_) return;
-        pixels_ = load_();
-        load_ = nullptr;
-        if (pixels_.Width() != width_ || pixels_.Height() != height_) {
-            LogError("The picture ", name_, " is damaged");
-            pixels_ = {};
-        }
-    });
+void Texture::Load() const {
+    if (!load_) return;
+    pixels_ = std::exchange(load_, nullptr)();
+    if (pixels_.Width() != width_ || pixels_.Height() != height_) {
+        LogError("The picture ", name_, " is damaged");
+        pixels_ = {};
+    }
 }
 
 Image Texture::Read(PixelRect area) const {
-    Prepare();
+    Load();
     return handle_ != 0 ? gl::ReadTexture(handle_, area) : pixels_.Crop(area);
 }
 
 unsigned Texture::Handle() const {
     if (handle_ == 0) {
-        Prepare();
+        Load();
         handle_ = gl::CreateTexture(width_, height_, pixels_);
         if (handle_ != 0) pixels_ = {};
     }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/core/math.h"
@@ -31,9 +30,6 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-    /// Loads the pixels now, so that the first draw need not. This alone may be called from any thread.
-    void Prepare() const;
-
     /// A copy of the pixels, wherever they are kept; what lies outside the texture is transparent.
     Image Read(PixelRect area) const;
     Image Read() const { return Read({0, 0, width_, height_}); }
@@ -55,12 +51,12 @@ protected:
 
 private:
     static std::uint64_t NextRevision();
+    void Load() const;
 
     std::string name_;
     int width_;
     int height_;
     std::uint64_t revision_ = NextRevision();
-    mutable std::once_flag loaded_;
     mutable std::function<Image()> load_;
     mutable Image pixels_;
     mutable unsigned handle_ = 0;
