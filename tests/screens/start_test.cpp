@@ -19,17 +19,6 @@ using testing::IsEmpty;
 const std::string kSettings = "GameSetting/setting/setting/";
 constexpr const char* kStorePage = "/store/apps/details?id=com.lanternmoss.tastehall1";
 
-ParentalGate* Gate() { return Service<Scene>().Find<ParentalGate>(); }
-
-/// Presses the gate's keys: digits, '<' for delete, '=' for check and 'x' for quit.
-void Type(Visit& run, std::string_view keys) {
-    for (const char key : keys) {
-        ASSERT_NE(Gate(), nullptr);
-        const std::string name = key == '<' ? "delete" : key == '=' ? "check" : key == 'x' ? "quit" : Text(key);
-        run.Touch(Gate()->Child("number/btn_" + name));
-    }
-}
-
 TEST(Splash, PlaysItsVoicesAndLeadsToTheTrucks) {
     Visit run;
     run.Launch();

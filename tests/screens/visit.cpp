@@ -58,4 +58,14 @@ bool Visit::AwaitCustomer() {
     return AdvanceUntil([&] { return WorldRoot().Child("cPeople/demand").IsActive(); }, 6);
 }
 
+ParentalGate* Gate() { return Service<Scene>().Find<ParentalGate>(); }
+
+void Type(Visit& run, std::string_view keys) {
+    for (const char key : keys) {
+        ASSERT_NE(Gate(), nullptr);
+        const std::string name = key == '<' ? "delete" : key == '=' ? "check" : key == 'x' ? "quit" : Text(key);
+        run.Touch(Gate()->Child("number/btn_" + name));
+    }
+}
+
 }  // namespace hall

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/progress/game_data.h"
 #include "harness/test_run.h"
+#include "screens/gate/parental_gate.h"
 
 namespace hall {
 
@@ -38,5 +39,10 @@ public:
     /// Waits for the thought bubble of the next customer.
     [[nodiscard]] bool AwaitCustomer();
 };
+
+/// The parental gate that is up, or null.
+ParentalGate* Gate();
+/// Presses the gate's keys: digits, '<' for delete, '=' for check and 'x' for quit.
+void Type(Visit& run, std::string_view keys);
 
 }  // namespace hall

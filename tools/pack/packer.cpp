@@ -60,8 +60,10 @@ private:
     }
 
     void PlanAtlas(const std::string& name) {
-        const bool isBuiltIn = name == kBuiltIn;
-        const Path archive = isBuiltIn ? resources_ / "Atlas" / (name + ".zip") : archives_ / AtlasPath(name);
+        // An atlas whose name is a path is the built-in resource at that path.
+        const std::string resource = name == kBuiltIn ? "Atlas/" + name : name;
+        const bool isBuiltIn = resource.find('/') != std::string::npos;
+        const Path archive = isBuiltIn ? resources_ / (resource + ".zip") : archives_ / AtlasPath(name);
         const Path sheet = settings_.output / "sheets" / (name + ".png");
         const std::string prefix = isBuiltIn ? "" : ArchivePrefix(archive.filename(), settings_.indexKey);
         const auto make = [=, this] {
