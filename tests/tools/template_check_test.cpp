@@ -12,9 +12,7 @@ using testing::HasSubstr;
 using TemplateCheck = PackagedFixture;
 
 TEST_F(TemplateCheck, NamesTheFileAndThePathOfWhatTheGameDoesNotHave) {
-    // The built-in templates are the real ones, and they use sprites of the real common atlas.
-    std::filesystem::copy(Resources().PackagedFolder() + "/AssetBundle/Atlas/commonatlas.ab",
-                          data.folder / "AssetBundle", std::filesystem::copy_options::overwrite_existing);
+    data.folder.Write("templates/builtin/Services.json", "");
     data.WriteAtlas("teaatlas.ab", "tea", {"pot"});
     data.List("tea", {"teaatlas.ab"});
 
@@ -29,12 +27,12 @@ TEST_F(TemplateCheck, NamesTheFileAndThePathOfWhatTheGameDoesNotHave) {
     for (const auto& [keys, complaint] : cases) {
         data.Write("cakeprefabs.ab", {{"UI.json", R"({"name": "UI", "children": [{"name": "mug", )" + keys + "}]}"}});
         run.log.lines.clear();
-        CheckTemplates();
+        CheckTemplates(data.folder / "templates");
         if (complaint.empty()) {
             EXPECT_THAT(run.log.lines, testing::IsEmpty());
         } else {
             EXPECT_THAT(run.log.lines,
-                        ElementsAre(AllOf(HasSubstr("content/templates/cake/UI.json, UI/mug"), HasSubstr(complaint))));
+                        ElementsAre(AllOf(HasSubstr("templates/cake/UI.json, UI/mug"), HasSubstr(complaint))));
         }
     }
 }

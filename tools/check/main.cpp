@@ -6,9 +6,13 @@
 #include "check/template_check.h"
 #include "harness/test_run.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("Usage: tastehall-check TEMPLATES_FOLDER\n", stderr);
+        return EXIT_FAILURE;
+    }
     const hall::TestRun run;
-    hall::CheckTemplates();
+    hall::CheckTemplates(argv[1]);
     for (const std::string& complaint : run.log.warnings) std::fprintf(stderr, "%s\n", complaint.c_str());
     return run.log.warnings.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -24,7 +24,7 @@ std::string FolderOf(const std::string& path, std::string_view marker) {
 
 class TemplateCheck {
 public:
-    TemplateCheck() {
+    explicit TemplateCheck(std::string sources) : sources_(std::move(sources)) {
         Service<LoadedSprites>().find = [this](std::string_view name) { return sprites_.Find(name); };
     }
     ~TemplateCheck() { Service<LoadedSprites>() = {}; }
@@ -69,22 +69,22 @@ private:
         }
     }
 
-    /// Among the built-in resources, all JSON is a template but for the texts and level tables.
-    static void CheckBuiltIn() {
-        Resources& resources = Service<Resources>();
-        const std::filesystem::path root = resources.PackagedFolder() + "/Resources";
+    /// Not all JSON among the built-in resources is a template: the sources tell which is.
+    void CheckBuiltIn() const {
+        const std::filesystem::path root = sources_ + "/builtin";
         for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
             const std::string path = file.path().lexically_relative(root).replace_extension();
-            if (file.path().extension() != ".json" || path.starts_with("Language/")) continue;
-            if (const TemplatePtr recipe = resources.LoadTemplate(path)) Check("builtin", *recipe);
+            if (file.path().extension() != ".json") continue;
+            if (const TemplatePtr recipe = Service<Resources>().LoadTemplate(path)) Check("builtin", *recipe);
         }
     }
 
-    static void Check(const std::string& set, const Template& recipe) {
-        const Template named(Text("content/templates/", set, '/', recipe.Name(), ".json"), recipe.Tree());
+    void Check(const std::string& set, const Template& recipe) const {
+        const Template named(Text(sources_, '/', set, '/', recipe.Name(), ".json"), recipe.Tree());
         TreeBuilder::Build(named, nullptr).DestroyNow();
     }
 
+    std::string sources_;
     SceneIndex index_ =
         SceneIndex::Parse(ReadFile(ResourcesManager::TxtPath()).value_or(""), ResourcesManager::TxtPath());
     std::map<std::string, ArchivePtr> archives_;
@@ -93,8 +93,8 @@ private:
 
 }  // namespace
 
-void CheckTemplates() {
-    Guarded([] { TemplateCheck().Run(); });
+void CheckTemplates(const std::string& sources) {
+    Guarded([&] { TemplateCheck(sources).Run(); });
 }
 
 }  // namespace hall
