@@ -45,7 +45,7 @@ TEST(Coffee, CubesLandInTheGlassAndTheIceIsGoneInTheCupStep) {
     play::Player& player = kitchen.player;
     const Object& bucket = player.World("icegame/iceglass");
     player.CookUntil([&] { return bucket.IsActive(); });
-    constexpr size_t kCubes = 12;
+    constexpr size_t kCubes = 50;
     for (size_t cube = 0; cube < kCubes; ++cube) {
         player.hand.Tap(bucket);
         player.hand.Tap(bucket);  // while it rocks
@@ -54,7 +54,9 @@ TEST(Coffee, CubesLandInTheGlassAndTheIceIsGoneInTheCupStep) {
     player.hand.Wait(3);
     const auto& cubes = player.World("coffee/icecube").Children();
     EXPECT_EQ(cubes.size(), kCubes);
+    EXPECT_EQ(std::ranges::count_if(cubes, &Object::IsActive), 12);
     for (const Object* cube : cubes) {
+        if (!cube->IsActive()) continue;  // melted
         EXPECT_LT(std::abs(cube->Position().x), 1.1F);
         EXPECT_THAT(cube->Position().y, testing::AllOf(testing::Gt(-2.3F), testing::Lt(0.3F)));
     }

@@ -111,14 +111,16 @@ TEST(Juice, TooManyCubesSpoilTheCountButAllStayInTheGlass) {
     JuiceBar bar(1);
     bar.player.CookUntil([&] { return bar.player.Sees("icegame"); });
     const Object& ice = bar.player.World("cup/ice");
-    while (ice.Children().size() < 16) bar.player.hand.Tap(bar.player.World("icegame/icecup"));
+    while (ice.Children().size() < 50) bar.player.hand.Tap(bar.player.World("icegame/icecup"));
     bar.Save();
     bar.run.Advance(4);
 
     EXPECT_EQ(bar.data.starNum, 1.5F);
+    EXPECT_EQ(std::ranges::count_if(ice.Children(), &Object::IsActive), 12);
     for (const Object* cube : ice.Children()) {
+        if (!cube->IsActive()) continue;  // melted
         EXPECT_LT(std::abs(cube->LocalPosition().x), 1);
-        EXPECT_GT(cube->LocalPosition().y, -1.2F);
+        EXPECT_THAT(cube->LocalPosition().y, testing::AllOf(testing::Gt(-1.2F), testing::Lt(1.5F)));
     }
 }
 

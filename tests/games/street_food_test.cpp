@@ -5,6 +5,7 @@
 #include "games/frame/sauce_trail.h"
 #include "games/savoury/hotdog/hotdog_ui.h"
 #include "games/savoury/taco/taco_ui.h"
+#include "kit/drag/sprite_drag.h"
 #include "support/kitchen.h"
 
 namespace hall {
@@ -147,6 +148,19 @@ TEST(Spoon, PoursEightSecondsInAllAndWhatIsStillFallingIsNotBaked) {
     kitchen.Save();
     EXPECT_FALSE(pieces.back()->IsActiveSelf());
     EXPECT_TRUE(pieces.front()->IsActiveSelf());
+}
+
+TEST(Spoon, CanBePickedUpAgainAfterItWasDraggedOutOfTheWindow) {
+    Kitchen kitchen("taco", 1);
+    play::Player& player = kitchen.player;
+    const Object& spoon = player.World("ingregame/spoon");
+    player.CookUntil([&] { return spoon.IsActive(); });
+    for (const float x : {-9.0F, 9.0F}) {
+        player.hand.Drag(play::MiddleOf(spoon), {x, 2});
+        player.hand.Press({std::copysign(3.5F, x), 2.2F});
+        EXPECT_TRUE(spoon.Get<SpriteDrag>().isDragging()) << x;
+        player.hand.Release();
+    }
 }
 
 TEST(Hotdog, HasSoundLevels) {

@@ -15,6 +15,9 @@ constexpr int kMostPranksAStep = 16;
 constexpr int kMostPatience = 200;
 /// Most moves are a frame of waiting, so the pranks between them must be rare to last through a step.
 constexpr float kIdlePrankChance = 0.03F;
+/// Beyond the edge of any screen, and longer than any tool lasts.
+constexpr float kFarAway = 12;
+constexpr float kLongHold = 13;
 
 bool IsWayOut(const Object* hit) { return hit && (hit->name == "RefreshBtn" || hit->name == "QuitBtn"); }
 
@@ -49,7 +52,7 @@ void Monkey::PlayPrank() {
         TapHudButton(random_.Chance(0.7F) ? "RefreshBtn" : "QuitBtn");
         return;
     }
-    switch (random_.Int(0, 8)) {
+    switch (random_.Int(0, 10)) {
         case 0: hand_.Tap(Somewhere()); break;
         case 1:
         case 2: hand_.Tap(SomethingToTouch()); break;
@@ -58,6 +61,8 @@ void Monkey::PlayPrank() {
         case 5: UseSecondFinger(); break;
         case 6: LoseFocus(); break;
         case 7: TapHudButton("SaveBtn"); break;
+        case 8: Fling(); break;
+        case 9: TapTwoThings(); break;
         default: hand_.Wait(random_.Chance(0.2F) ? random_.Float(5, 13) : random_.Float(0, 1)); break;
     }
 }
@@ -94,6 +99,24 @@ void Monkey::Scribble() {
         hand_.MoveTo(to, random_.Float(0, 0.6F));
     }
     if (random_.Chance(0.6F)) hand_.Release();
+}
+
+// A mouse can leave the window, and a wide window has bars beside the picture.
+void Monkey::Fling() {
+    if (!hand_.IsDown()) hand_.Press(SomethingToTouch());
+    hand_.MoveTo(Direction(random_.Float(0, 360)) * kFarAway, random_.Float(0, 0.5F));
+    hand_.Wait(random_.Chance(0.2F) ? kLongHold : 0.3F);
+    hand_.Release();
+}
+
+void Monkey::TapTwoThings() {
+    hand_.Release();
+    Input& input = Service<Input>();
+    const std::pair<PointerId, Vec2> taps[] = {{finger_, WorldToScreen(SomethingToTouch())},
+                                               {finger_ + 1, WorldToScreen(SomethingToTouch())}};
+    for (const auto& [finger, at] : taps) input.QueuePress(at, finger);
+    for (const auto& [finger, at] : taps) input.QueueRelease(at, finger);
+    hand_.Wait(0.1F);
 }
 
 void Monkey::UseSecondFinger() {

@@ -8,8 +8,8 @@
 
 namespace hall::play {
 
-/// A three-year-old at the player's elbow: random taps and drags, second fingers, lost focus, early Saves, retries.
-/// It tires of each step after a while, so that a sound game always gets finished.
+/// A three-year-old at the player's elbow: random taps and drags, second fingers, tools flung off the screen, lost
+/// focus, early Saves, retries. It tires of each step after a while, so that a sound game always gets finished.
 class Monkey {
 public:
     /// `hand` is the player's own, and `finger` its pointer.
@@ -28,6 +28,8 @@ private:
     Vec2 SomethingToTouch();
 
     void Scribble();
+    void Fling();
+    void TapTwoThings();
     void UseSecondFinger();
     void LoseFocus();
     void TapHudButton(std::string_view path);

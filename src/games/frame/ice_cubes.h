@@ -16,7 +16,8 @@ struct IceManner {
 };
 
 /// Answers a tap on the cup, which rocks and takes no further tap until it is still. A copy of the hidden `cube`
-/// appears under `holder`, at the place in the world where `cube` waits, and is returned.
+/// appears under `holder`, at the place in the world where `cube` waits, and is returned. In a full glass the
+/// oldest cube melts, but still counts.
 Object& TipOutCube(SpriteTouch& cup, const Object& cube, Object& holder, int ordered, const IceManner& manner);
 
 inline int CubesIn(const Object& holder) { return static_cast<int>(holder.Children().size()); }

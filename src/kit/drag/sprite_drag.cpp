@@ -71,8 +71,20 @@ void SpriteDrag::Drag() {
     // Any handler may have switched the piece off.
     if (!dragging_) return;
     Follow(PointerInWorld());
+    StayInReach();
     ReportHover();
     OnDragAction(*this);
+}
+
+// The pointer can leave the picture, and a tool that was let go out there could never be picked up again.
+void SpriteDrag::StayInReach() {
+    auto* handle = Self().TryGet<Collider>();
+    if (!handle || !handle->IsEnabled()) return;
+    const Rect view = WorldView();
+    const Vec2 middle = handle->WorldShape().Bounds().Centre();
+    if (view.Contains(middle)) return;
+    const Vec2 nearest{std::clamp(middle.x, view.x, view.Max().x), std::clamp(middle.y, view.y, view.Max().y)};
+    Target().SetPosition(Target().Position() + nearest - middle);
 }
 
 void SpriteDrag::Release() {

@@ -7,7 +7,7 @@
 namespace hall {
 
 /// Lets a finger drag a piece of the world by the collider on the piece's own object. A second finger freezes it.
-/// Disabling or hiding the piece ends a drag without any event.
+/// The middle of that collider never leaves the screen. Disabling or hiding the piece ends a drag without any event.
 class SpriteDrag : public DragBase {
 public:
     static void Describe(Schema<SpriteDrag>& schema);
@@ -58,6 +58,7 @@ private:
     Vec2 PointerInWorld() const;
     void TestPress();
     void Drag();
+    void StayInReach();
     void Release();
 
     bool handedOver_ = false;

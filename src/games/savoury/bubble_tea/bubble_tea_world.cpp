@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "games/frame/cues.h"
 #include "games/frame/pictures.h"
+#include "games/frame/vessel.h"
 #include "games/frame/world_face.h"
 #include "games/savoury/bubble_tea/bubble_tea_ui.h"
 
@@ -39,10 +40,6 @@ constexpr float kScatter = 0.9F;
 constexpr float kMixSeconds = 0.8F;
 /// Thin enough for the ice to show through.
 constexpr float kMixedCrestOpacity = 0.4F;
-constexpr float kRockDegrees = 20;
-constexpr float kRockSeconds = 0.25F;
-constexpr float kWobbleDegrees = 15;
-constexpr float kWobbleSeconds = 0.5F;
 
 /// A layer's surface once more, drawn in front of the toppings so that it can be seen to rise.
 SpriteRenderer& CrestOf(const Object& layer) { return PictureOf(layer.Child("crest")); }
@@ -152,7 +149,7 @@ void bubblegameC::LayerFilled() {
 void bubblegameC::ResetGame() {
     showFacial(Reaction::Wrong);
     Sounds().PlaySound("refresh");
-    tween::Rotate(cupTrans, kWobbleDegrees, kWobbleSeconds).Yoyo(4).Then(this, &bubblegameC::EmptyCup);
+    Wobble(*cupTrans).Then(this, &bubblegameC::EmptyCup);
 }
 
 void bubblegameC::EmptyCup() {
@@ -177,16 +174,12 @@ void bubblegameC::SetCupMixColor() {
         tween::Tint(CrestOf(layer), finalColor.WithAlpha(number == kMilk ? kMixedCrestOpacity : 0), kMixSeconds);
     }
     Sounds().PlaySound("stir");
-    tween::Rotate(cupTrans, kRockDegrees, kRockSeconds).Yoyo(4).Then(gameUI.Get(), &UI_bubblegame::OfferIce);
+    Swirl(*cupTrans).Then(gameUI.Get(), &UI_bubblegame::OfferIce);
 }
 
 // The straw.
 
-void bubblegameC::ChangeStraw(int straw) {
-    Sounds().PlayChooseSound();
-    ShowEffect("Sparkleyellow");
-    SetPicture(cupTrans->Child("straw"), "bubble_straw", straw);
-}
+void bubblegameC::ChangeStraw(int straw) { PutInStraw(*cupTrans, "bubble_straw", straw); }
 
 void bubblegameC::Savebubble() {
     AimCameraAt(cupTrans->Child("shotArea"));

@@ -18,7 +18,7 @@ void burgerDropItem::DroppedOn(Object& meat) {
     } else {
         PictureOf(TheOne<burgergameC>().burgerTrans->Child("end/decorate")).sprite = PictureOf(Self()).sprite;
         ShowEffect("SparkleyellowFullScreen");
-        Sounds().PlaySound("choose");
+        Sounds().PlayChooseSound();
         gameUI.ShowSaveBtn();
     }
 }

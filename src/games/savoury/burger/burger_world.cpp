@@ -12,9 +12,6 @@
 namespace hall {
 namespace {
 
-constexpr float kBrownedAtMark = 0.3F;
-constexpr float kBrownedAtEnd = 0.6F;
-
 // The column: choices 1 to 7 are ingredients, and the rest sauces.
 constexpr int kLastIngredient = 7;
 constexpr int kFirstSauce = 8;
@@ -65,16 +62,11 @@ DragCopy& burgergameC::Slice() const { return Self().Get<DragCopy>("ingresprited
 void burgergameC::Fry(const progressC& bar) {
     Child("frygame/meat/oil").Show();
     Child("frygame/BG/bubble").Show();
-    frying_.Start();
-    SpriteRenderer& crust = PictureOf(Child("frygame/meat/mask"));
-    browning_ = Sequence(this)
-                    .Append(tween::Fade(crust, kBrownedAtMark, bar.GetFinalPointTime()))
-                    .Append(tween::Fade(crust, kBrownedAtEnd, bar.GetLeftPointTime()));
+    frying_.Start(bar, Child("frygame/meat/mask"));
 }
 
 void burgergameC::ShowIngreGame() {
     frying_.Stop();
-    browning_.Kill();
     Object& patty = Child("frygame/meat");
     patty.Child("oil").Hide();
     patty.SetParent(&StackLayer(0));

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "framework/levels/orders.h"
-#include "framework/sound/looping_sound.h"
 #include "games/frame/aim.h"
+#include "games/frame/frying.h"
 #include "games/frame/mini_game_world.h"
 
 namespace hall {
 
 class DragCopy;
-class progressC;
 class SpriteTouch;
 class UI_burgergame;
 
@@ -72,8 +70,7 @@ private:
     ItemList allchooseSauce;
     bool placing_ = false;
     Aim aim_;
-    Tween browning_;
-    LoopingSound frying_{this, "fry"};
+    Frying frying_{this, "fry"};
 };
 
 }  // namespace hall

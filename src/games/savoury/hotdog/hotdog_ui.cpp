@@ -24,9 +24,11 @@ void UI_hotdoggame::Start() {
     InitializedInfo();
 
     sausageScroll->OnItemBeginDrag.Add(this, &UI_hotdoggame::SausageDrag);
+    paperScroll->OnItemClicked.Add(this, &UI_hotdoggame::PaperClick);
     SellFrom(*paperScroll, "Hotdog_paperLock_", "choosepaper");
     OnSave("frygame", &UI_hotdoggame::EndGrilling);
     OnSave("saucegame", &UI_hotdoggame::EndSauces);
+    OnSave("choosepaper", &UI_hotdoggame::Finish);
 }
 
 void UI_hotdoggame::InitializedInfo() {
@@ -84,6 +86,18 @@ void UI_hotdoggame::EndSauces() {
 void UI_hotdoggame::EndIngredients() {
     StreetFoodUi::EndIngredients();
     ShowEffect("boomstar");
+}
+
+// The paper.
+
+void UI_hotdoggame::PaperClick(int item, int /*lastItem*/) {
+    gameC->SetPaper(item);
+    ShowSaveBtn();
+}
+
+void UI_hotdoggame::Finish() {
+    Hide(*paperScroll);
+    gameC->SaveHotDog();
 }
 
 }  // namespace hall

@@ -31,6 +31,8 @@ private:
     void EndGrilling();
     void EndSauces();
     void EndIngredients() override;
+    void PaperClick(int item, int lastItem);
+    void Finish();
 
     Ref<hotdoggameC> gameC;
 };

@@ -22,19 +22,12 @@ void hotdoggameC::Start() {
 
 void hotdoggameC::Grill() {
     Child("frygame/fryBG/smog").Show();
-    grilling_.Start();
-
-    progressC& bar = *gameUI->progress;
-    bar.GenerateAmount();
-    const Object& sausage = Food().Child("sausage");
-    browning_ = Sequence(this)
-                    .Append(tween::Fade(PictureOf(sausage.Child("mask")), kWellGrilled, bar.GetFinalPointTime()))
-                    .Append(tween::Fade(PictureOf(sausage.Child("burnt")), 1, bar.GetLeftPointTime()));
+    gameUI->progress->GenerateAmount();
+    grilling_.Start(*gameUI->progress, {Food().Child("sausage/mask"), kWellGrilled}, {Food().Child("sausage/burnt")});
 }
 
 void hotdoggameC::ShowSaucegame() {
     grilling_.Stop();
-    browning_.Kill();
     Child("frygame").Hide();
     Child("saucegame").Show();
     Child("board").Show();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "framework/levels/orders.h"
-#include "framework/sound/looping_sound.h"
+#include "games/frame/frying.h"
 #include "games/savoury/street_food/street_food_world.h"
 
 namespace hall {
@@ -23,12 +22,13 @@ public:
     void ShowSaucegame();
     /// The sauces used so far, each once.
     const ItemList& GetAllSauce() const;
+    void SetPaper(int paper) { Wrap(paper); }
+    void SaveHotDog() { FinalSave(); }
 
 private:
     void Start() override;
 
-    Tween browning_;
-    LoopingSound grilling_{this, "grill"};
+    Frying grilling_{this, "grill"};
 };
 
 }  // namespace hall

@@ -88,8 +88,7 @@ void UI_juicegame::EndFruit() {
 // The ice.
 
 void UI_juicegame::EndIce() {
-    SlideIn(*decorScroll, {.tip = "fruitdecortip"});
-    gameC->Child("icegame").Hide();
+    gameC->ShowDecorGame();
     currentStep = "choosedecor";
     Judge(gameC->CubeCount() == ItemNumber(demandInfo.ice), kRightIce);
 }

@@ -27,6 +27,7 @@ public:
     void OfferFruit() const { Show(*fruitScroll); }
     /// The glass has been emptied after a spill.
     void ReStartGame();
+    void OfferDecorations() const { SlideIn(*decorScroll, {.tip = "fruitdecortip"}); }
     /// The decoration has landed.
     void OfferStraws() const { SlideIn(*strawScroll); }
 

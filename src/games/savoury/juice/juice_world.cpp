@@ -8,6 +8,7 @@
 #include "games/frame/cues.h"
 #include "games/frame/ice_cubes.h"
 #include "games/frame/pictures.h"
+#include "games/frame/vessel.h"
 #include "games/frame/world_face.h"
 #include "games/savoury/juice/juice_ui.h"
 
@@ -43,14 +44,9 @@ constexpr std::array<Targets, 4> kTargets{{{-0.8F, 0}, {-1.6F, 0.8F}, {-2.2F, 0.
 /// By layer.
 constexpr std::array kLimits{0.0F, 0.9F, 0.8F, 0.7F};
 
-constexpr float kWobbleDegrees = 15;
-constexpr float kWobbleSeconds = 0.5F;
-
 constexpr float kLiftedY = 1.5F;
 constexpr float kOnCoasterY = -0.5F;
 constexpr float kLiftSeconds = 0.5F;
-constexpr float kSwirlDegrees = 20;
-constexpr float kSwirlSeconds = 0.25F;
 
 constexpr IceManner kIce{.rockSeconds = 0.25F, .enough = "Btnstar"};
 constexpr float kSmallestCube = 0.9F;
@@ -123,7 +119,7 @@ void juicegameC::ResetGame() {
     Sounds().PlayWrongSound();
     showFacial(Reaction::Wrong);
     Sounds().PlaySound("refresh");
-    tween::Rotate(cupTrans, kWobbleDegrees, kWobbleSeconds).Yoyo(4).Then(this, &juicegameC::EmptyGlass);
+    Wobble(*cupTrans).Then(this, &juicegameC::EmptyGlass);
 }
 
 void juicegameC::EmptyGlass() {
@@ -145,7 +141,7 @@ void juicegameC::ShowIceGame(Color color) {
     Sequence(this)
         .Append(tween::LocalMoveY(cupTrans, kLiftedY, kLiftSeconds))
         .Call(this, [] { Sounds().PlaySound("stir"); })
-        .Append(tween::Rotate(cupTrans, kSwirlDegrees, kSwirlSeconds).Yoyo(4))
+        .Append(Swirl(*cupTrans))
         .Call(this, blend)
         .Append(tween::LocalMoveY(cupTrans, kOnCoasterY, kLiftSeconds))
         .Call(this, &juicegameC::OfferIce);
@@ -166,6 +162,11 @@ void juicegameC::GenerateIceClick(SpriteTouch& iceCup) {
 int juicegameC::CubeCount() const { return CubesIn(cupTrans->Child("ice")); }
 
 // The decoration and the straw.
+
+void juicegameC::ShowDecorGame() {
+    Child("icegame").Hide();
+    gameUI->OfferDecorations();
+}
 
 void juicegameC::ShowDecorGame(int decoration) {
     SinkCubes(cupTrans->Child("ice"));
@@ -190,11 +191,7 @@ void juicegameC::FixDecoration() {
     gameUI->OfferStraws();
 }
 
-void juicegameC::SetStraw(int straw) {
-    Sounds().PlayChooseSound();
-    ShowEffect("Sparkleyellow");
-    SetPicture(cupTrans->Child("straw"), "juice_straw", straw);
-}
+void juicegameC::SetStraw(int straw) { PutInStraw(*cupTrans, "juice_straw", straw); }
 
 void juicegameC::SaveJuice() {
     AimCameraAt(cupTrans->Child("shotArea"));

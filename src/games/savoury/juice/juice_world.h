@@ -29,7 +29,9 @@ public:
     void ShowIceGame(Color color);
     int CubeCount() const;
 
-    /// Starts the decoration swinging.
+    /// Clears the ice away, and brings the decorations.
+    void ShowDecorGame();
+    /// Starts the chosen one swinging.
     void ShowDecorGame(int decoration);
     /// Drops it from where it is, and then brings the straws.
     void ShowStrawGame();

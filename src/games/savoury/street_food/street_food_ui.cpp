@@ -22,9 +22,7 @@ void StreetFoodUi::Start() {
     MiniGameUi::Start();
     sauceScroll->OnItemClicked.Add(this, &StreetFoodUi::SauceClick);
     ingreScroll->OnItemClicked.Add(this, &StreetFoodUi::IngreClick);
-    paperScroll->OnItemClicked.Add(this, &StreetFoodUi::PaperClick);
     OnSave("ingregame", &StreetFoodUi::EndIngredients);
-    OnSave("choosepaper", &StreetFoodUi::Finish);
 }
 
 StreetFoodWorld& StreetFoodUi::World() const { return gameContainer->Get<StreetFoodWorld>(); }
@@ -62,18 +60,6 @@ void StreetFoodUi::EndIngredients() {
     World().ShowPaperGame();
     SlideIn(*paperScroll);
     currentStep = "choosepaper";
-}
-
-// The paper.
-
-void StreetFoodUi::PaperClick(int item, int /*lastItem*/) {
-    World().SetPaper(item);
-    ShowSaveBtn();
-}
-
-void StreetFoodUi::Finish() {
-    Hide(*paperScroll);
-    World().SaveFood();
 }
 
 }  // namespace hall

@@ -36,8 +36,6 @@ protected:
 private:
     StreetFoodWorld& World() const;
     void IngreClick(int item, int lastItem);
-    void PaperClick(int item, int lastItem);
-    void Finish();
 };
 
 }  // namespace hall

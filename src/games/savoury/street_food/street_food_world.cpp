@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "engine/physics/rigid_body.h"
 #include "games/frame/cues.h"
 #include "games/frame/pictures.h"
 #include "games/frame/sauce_trail.h"
+#include "games/savoury/street_food/spoon.h"
 #include "games/savoury/street_food/street_food_ui.h"
-#include "kit/shaker/shaker.h"
 
 namespace hall {
 namespace {
@@ -51,12 +50,10 @@ void StreetFoodWorld::ShowIngreGame() {
 }
 
 void StreetFoodWorld::SetIngreNum(int ingredient) {
-    auto& spoon = Self().Get<Shaker>("ingregame/spoon");
-    spoon.texName = Text(dish_.food, "_ingre", ingredient);
-    for (const Object* piece : spoon.Child("main").Children()) SetPicture(*piece, spoon.texName, "_1");
-
+    auto& spoon = Self().Get<Spoon>("ingregame/spoon");
     const auto pictures = dish_.decorCandyNum.find(ingredient);
-    spoon.SetCandyCount(pictures == dish_.decorCandyNum.end() ? 1 : pictures->second);
+    spoon.SetCandyCount(pictures == dish_.decorCandyNum.end() ? 1 : pictures->second, ingredient);
+    for (const Object* piece : spoon.Child("main").Children()) SetPicture(*piece, spoon.texName, "_1");
     Show(spoon);
 }
 
@@ -67,10 +64,6 @@ void StreetFoodWorld::ShowUI() {
 }
 
 void StreetFoodWorld::SaveDecor() {
-    // A piece that is still falling would hang in the air for good.
-    for (Object* piece : Child("ingregame/other").Children()) {
-        if (!piece->Get<RigidBody>().isKinematic) piece->Hide();
-    }
     AimCameraAt(Food().Child(dish_.area));
     CameraLayers() = {"cream"};
     BakeSolid(Food().Child("ColSprite"));
@@ -80,8 +73,8 @@ void StreetFoodWorld::SaveDecor() {
 
 void StreetFoodWorld::ShowPaperGame() { Child("ingregame").Hide(); }
 
-void StreetFoodWorld::SetPaper(int paper) {
-    Sounds().PlaySound("choose");
+void StreetFoodWorld::Wrap(int paper) {
+    Sounds().PlayChooseSound();
     ShowEffect("SparkleyellowFullScreen");
     SetPicture(Food().Child("paper"), dish_.food, "_paper", paper);
 }

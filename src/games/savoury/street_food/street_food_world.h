@@ -22,8 +22,6 @@ public:
     void SaveDecor();
 
     void ShowPaperGame();
-    virtual void SetPaper(int paper);
-    void SaveFood() { FinalSave(); }
 
 protected:
     struct Dish {
@@ -41,6 +39,8 @@ protected:
 
     Object& Food() const { return Child(dish_.food); }
     SauceTrail& Bottle() const;
+    /// Puts the food into a paper, or into another one.
+    void Wrap(int paper);
 
 private:
     /// A turn of the spoon is over.

@@ -24,9 +24,11 @@ void UI_tacogame::Start() {
     InitializedInfo();
 
     meatScroll->OnItemBeginDrag.Add(this, &UI_tacogame::meatBeginDrag);
+    paperScroll->OnItemClicked.Add(this, &UI_tacogame::PaperClick);
     SellFrom(*paperScroll, "Taco_paperLock_", "choosepaper");
     OnSave("frygame", &UI_tacogame::EndFrying);
     OnSave("saucegame", &UI_tacogame::BeginIngredients);
+    OnSave("choosepaper", &UI_tacogame::Finish);
 }
 
 void UI_tacogame::InitializedInfo() {
@@ -75,6 +77,18 @@ void UI_tacogame::EndFrying() {
 void UI_tacogame::SauceClick(int item, int lastItem) {
     StreetFoodUi::SauceClick(item, lastItem);
     Judge(IsOrdered(item, demandInfo.sauce), kRightChoice, kUnnoticed);
+}
+
+// The paper.
+
+void UI_tacogame::PaperClick(int item, int /*lastItem*/) {
+    gameC->SetChoosepaper(item);
+    ShowSaveBtn();
+}
+
+void UI_tacogame::Finish() {
+    Hide(*paperScroll);
+    gameC->SaveTaco();
 }
 
 }  // namespace hall

@@ -29,6 +29,8 @@ private:
     void meatBeginDrag(int item, Vec2 screenPosition, int lastItem);
     void EndFrying();
     void SauceClick(int item, int lastItem) override;
+    void PaperClick(int item, int lastItem);
+    void Finish();
 
     Ref<tacogameC> gameC;
 };

@@ -6,10 +6,6 @@
 namespace hall {
 namespace {
 
-/// How much of the dark overlay shows at the bar's mark, and at its end.
-constexpr float kWellFried = 0.3F;
-constexpr float kOverdone = 0.6F;
-
 constexpr Vec2 kFoldedTaco{0, -1};
 constexpr Vec2 kDishUnderFold{0, -0.3F};
 
@@ -34,27 +30,20 @@ void tacogameC::SetMeat(int meat) {
 void tacogameC::Fry() {
     Child("frygame/stove/fire").Show();
     Child("frygame/stove/smoke").Show();
-    frying_.Start();
-
-    progressC& bar = *gameUI->progress;
-    bar.GenerateAmount();
-    SpriteRenderer& crust = PictureOf(Child("frygame/pan/meat/mask"));
-    browning_ = Sequence(this)
-                    .Append(tween::Fade(crust, kWellFried, bar.GetFinalPointTime()))
-                    .Append(tween::Fade(crust, kOverdone, bar.GetLeftPointTime()));
+    gameUI->progress->GenerateAmount();
+    frying_.Start(*gameUI->progress, Child("frygame/pan/meat/mask"));
 }
 
 void tacogameC::ShowSauceGame() {
     frying_.Stop();
-    browning_.Kill();
     PictureOf(Food().Child("meat/mask")).color = PictureOf(Child("frygame/pan/meat/mask")).color;
     Child("frygame").Hide();
     Child("saucegame").Show();
     Food().Show();
 }
 
-void tacogameC::SetPaper(int paper) {
-    StreetFoodWorld::SetPaper(paper);
+void tacogameC::SetChoosepaper(int paper) {
+    Wrap(paper);
     Object& taco = Food();
     SetPicture(taco, "taco1");
     taco.Child("bg").Show();

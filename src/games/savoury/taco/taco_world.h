@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/motion/tween.h"
-#include "framework/sound/looping_sound.h"
+#include "games/frame/frying.h"
 #include "games/savoury/street_food/street_food_world.h"
 
 namespace hall {
@@ -21,13 +20,14 @@ public:
     void Fry();
     /// Takes the meat off the heat, and shows it on the tortilla.
     void ShowSauceGame();
-    void SetPaper(int paper) override;
+    /// Folds the taco into the paper.
+    void SetChoosepaper(int paper);
+    void SaveTaco() { FinalSave(); }
 
 private:
     void Start() override;
 
-    Tween browning_;
-    LoopingSound frying_{this, "fry"};
+    Frying frying_{this, "fry"};
 };
 
 }  // namespace hall
