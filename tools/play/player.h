@@ -46,6 +46,7 @@ public:
     void CollectResult();
     /// Waits until a button of that name can be hit, and taps it. One in a list that scrolls is brought into view.
     void TapButton(const std::string& name);
+    void TapButton(Ref<Object> button);
     /// Watches the advert card that is up to its end, and closes it.
     void SitThroughAdvert();
 

@@ -46,9 +46,15 @@ void Player::AwaitScene(const std::string& scene) {
 }
 
 void Player::TapButton(const std::string& name) {
-    const auto isReady = [&] {
-        Object* button = FindButton({name});
-        if (!button || CanHit(*button)) return button != nullptr;
+    if (!hand.WaitUntil([&] { return FindButton({name}) != nullptr; }, kLongestWait)) {
+        throw Fault("The player found no button \"", name, "\"");
+    }
+    TapButton(*FindButton({name}));
+}
+
+void Player::TapButton(Ref<Object> button) {
+    const auto isInReach = [&] {
+        if (CanHit(*button)) return true;
         if (button->FindUpwards<UiScroll>()) {
             const float half = std::clamp(MiddleOf(*button).y / 2, -3.0F, 3.0F);
             hand.Drag({0, half}, {0, -half});
@@ -56,8 +62,8 @@ void Player::TapButton(const std::string& name) {
         }
         return false;
     };
-    if (!hand.WaitUntil(isReady, kLongestWait)) throw Fault("The player found no button \"", name, "\" to tap");
-    hand.Tap(*FindButton({name}));
+    if (!hand.WaitUntil(isInReach, kLongestWait)) throw Fault("The player could not reach ", button->Path());
+    hand.Tap(*button);
 }
 
 void Player::SitThroughAdvert() {
