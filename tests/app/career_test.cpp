@@ -98,8 +98,6 @@ TEST(Career, AllThatWasEarnedBoughtAndChosenIsThereAfterARestart) {
 
 TEST(Career, MemoryDoesNotGrowOverAHundredOrders) {
     constexpr size_t kSlack = 1 << 20;
-    // The software renderer's own threads keep a pool of buffers that takes hundreds of pictures to fill.
-    setenv("LP_NUM_THREADS", "0", 1);
     TestRun run;
     const std::vector<std::string> foods = GameData::Instance().allGame;
     for (const std::string& food : foods) play::PrepareTruck(food, 10);

@@ -36,7 +36,7 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
     std::vector<stbrp_node> nodes(kPageSide);
     stbrp_context packer;
     stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
-    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+    if (!waiting.empty()) stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
 
     Page page{.margin = kExtrusion};
     for (const stbrp_rect& rect : waiting) {
