@@ -1,5 +1,7 @@
 #include "kit/hud/common_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -22,8 +24,11 @@ constexpr float kEntrySeconds = 0.5F;
 constexpr float kSlideSeconds = 0.5F;
 constexpr Vec2 kMenuPlace{70, -100};
 constexpr Vec2 kCountPlace{27, -18};
-/// Between the portrait and the buttons there is room for this many entries at full size.
-constexpr int kEntriesPerRow = 5;
+/// The width that the entries have between the portrait and the buttons, and how many are still plain to see in it.
+constexpr float kRowWidth = 399;
+constexpr int kEntriesPerRow = 7;
+/// Two rows of larger pictures would reach down over the machines.
+constexpr float kTwoRowCell = 60;
 
 }  // namespace
 
@@ -60,11 +65,13 @@ void commonUI::SetMenuDemand(const std::vector<SpritePtr>& tempSprites) {
         .Call(this, &commonUI::FinishReveal);
 }
 
-// A long order takes two even rows, and only the very longest needs smaller pictures.
+// The pictures shrink a little to stay in one row. Only a very long order takes two even rows.
 void commonUI::ShapeMenu(int entries) {
     UiGrid& grid = Self().Get<UiGrid>("menu");
-    grid.columns = entries <= kEntriesPerRow ? kEntriesPerRow : (entries + 1) / 2;
-    if (grid.columns > kEntriesPerRow) grid.cellSize *= static_cast<float>(kEntriesPerRow) / grid.columns;
+    const bool oneRow = entries <= kEntriesPerRow;
+    grid.columns = oneRow ? std::max(entries, 1) : (entries + 1) / 2;
+    const float cell = oneRow ? std::min(grid.cellSize.x, kRowWidth / grid.columns) : kTwoRowCell;
+    grid.cellSize = {cell, cell};
 }
 
 void commonUI::RevealEntry(int number) {
