@@ -130,6 +130,25 @@ TEST(DonutIcing, TheLastDotsAreBakedWhenTheBagRunsOut) {
     EXPECT_EQ(PictureOf(lastLayer).sprite->ReadInk().At(120, 240).a, 255);
 }
 
+TEST(DonutIcing, AWildScribbleIsMergedIntoAFewLayersAndLosesNothing) {
+    Bakery bakery;
+    bakery.CookUntilSeen("icegame");
+    bakery.Aim("icegame/icing/icering", kOnDonut);
+    play::Hand& hand = bakery.player.hand;
+    const Vec2 oppositeSide = hand.Position() - kOnDonut * 2;
+    hand.MoveTo(oppositeSide, 0.01F);
+    hand.Follow(
+        [&](float seconds) {
+            return oppositeSide + Vec2{0, 0.7F * std::sin(40 * seconds)};
+        },
+        [] { return false; }, 6);
+    bakery.LetGo();
+
+    EXPECT_LE(bakery.Pieces("donuts/ice").size(), 8U);
+    EXPECT_EQ(PictureOf(*bakery.Pieces("donuts/ice").front()).sprite->ReadInk().At(120, 240).a, 255);
+    EXPECT_EQ(PictureOf(*bakery.Pieces("donuts/ice").front()).sprite->ReadInk().At(360, 240).a, 255);
+}
+
 TEST(DonutSprinkles, FallOnlyOverTheDonutAndStayThereButTheTimeRunsAnyway) {
     Bakery bakery;
     bakery.CookUntilSeen("decorgame/decor");

@@ -19,6 +19,8 @@ constexpr float kDotScale = 0.5F;
 constexpr float kGap = 0.06F;
 constexpr size_t kStrayDots = 10;
 constexpr size_t kMostDots = 300;
+/// A wild scribble makes several layers a second, and each is as costly to draw and to keep as the whole food.
+constexpr size_t kMostLayers = 8;
 
 }  // namespace
 
@@ -117,15 +119,23 @@ void SauceTrail::ShotIce() {
     if (usepool_.empty()) return;
 
     const Object& world = Child("../..");
+    Object& layers = world.Child(manner_.layers);
+    const bool merges = layers.Children().size() >= kMostLayers;
+    if (merges) {
+        // The camera sees them with the dots, so that one new layer can take the place of them all.
+        for (Object* old : layers.Children()) old->layer = usepool_.front()->layer;
+    }
+
     auto& shotFun = world.Get<ShotFun>("shotFun");
     shotFun.shotTrans = world.Child(manner_.area);
     if (const TexturePtr picture = shotFun.ShotScreen(false)) {
-        Object& layer = world.Child(manner_.blankLayer).Copy(&world.Child(manner_.layers));
+        while (merges && !layers.Children().empty()) layers.Children().back()->DestroyNow();
+        Object& layer = world.Child(manner_.blankLayer).Copy(&layers);
         layer.SetLocalPosition({});
         layer.SetLocalScale(1 / GameData::Instance().designScale);
         auto& renderer = layer.Get<SpriteRenderer>();
         renderer.sprite = Sprite::FromTexture(picture);
-        renderer.order = manner_.baseOrder + ++shotNum_;
+        renderer.order = manner_.baseOrder + static_cast<int>(layers.Children().size());
         layer.Show();
     }
 

@@ -89,7 +89,6 @@ private:
     /// The loose dots, and the hidden ones that wait to be used again.
     std::vector<Ref<Object>> usepool_;
     std::deque<Ref<Object>> newpool_;
-    int shotNum_ = 0;
 };
 
 /// The part of a food that sauce may be drawn on. It lights a "ring" that is over its collider.
