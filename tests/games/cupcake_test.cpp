@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
 #include "games/frame/pictures.h"
 #include "support/kitchen.h"
@@ -61,6 +62,29 @@ TEST(Cupcake, ATopperDraggedOffTheCakeIsGoneAndThePictureShowsOnlyTheCake) {
     const Image picture = kitchen.data.foodSprite->ReadInk();
     EXPECT_EQ(picture.At(2, picture.Height() - 20).a, 0);
     EXPECT_EQ(picture.At(picture.Width() / 2, picture.Height() - 100).a, 255);
+}
+
+TEST(Cupcake, CreamPipedASwipeAtATimeLeavesRoomForTheTopperWhichStaysInThePicture) {
+    Kitchen kitchen("cake", 1);
+    play::Player& player = kitchen.player;
+    Object& bag = player.World("creamgame/cream");
+    player.CookUntil([&] { return bag.IsActive(); });
+    for (int swipe = 0; swipe < 7; ++swipe) {
+        player.hand.Grab(bag);
+        player.hand.Carry(bag, {swipe % 2 == 0 ? 0.7F : -0.7F, 1.5F});
+        player.hand.Release();
+    }
+    ASSERT_FALSE(bag.IsActive());
+
+    const ScrollView& toppers = *player.Ui<UI_cupcake>().decorateScroll;
+    player.CookUntil([&] { return player.Sees(toppers); });
+    const Rect cream = player.World("targetCake/cakecup/ColSprite").Get<Collider>().WorldShape().Bounds();
+    EXPECT_LT(cream.Max().y, 2.3F);
+    player.DragItem(toppers, 1, {cream.Max().x + 0.1F, cream.Centre().y - 0.8F});
+    const Object& topper = player.World("targetCake/cakecup/decorate");
+    ASSERT_TRUE(topper.IsActive());
+    EXPECT_LT(PictureOf(topper).WorldBounds().Max().x,
+              PictureOf(player.World("targetCake/cakecup/shotArea")).WorldBounds().Max().x + 0.01F);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/dessert/cupcake/cupcake_pieces.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
 #include "games/dessert/cupcake/cupcake_world.h"
@@ -34,11 +36,25 @@ void CakeCollider::SetDecorate(SpritePtr picture, Vec2 position) {
     topper.Get<Collider>().Refit();
     topper.SetPosition(position);
     topper.Show();
+    KeepInPicture(topper);
+}
+
+void CakeCollider::KeepInPicture(Object& topper) const {
+    const Rect picture = PictureOf(Child("cakecup/shotArea")).WorldBounds();
+    const Vec2 half = PictureOf(topper).WorldBounds().Size() / 2;
+    const Vec2 least = picture.Min() + half;
+    const Vec2 most = picture.Max() - half;
+    const Vec2 place = topper.Position();
+    topper.SetPosition({std::clamp(place.x, least.x, most.x), std::clamp(place.y, least.y, most.y)});
 }
 
 void CakeCollider::DecorateEndDrag() {
     Object& topper = Child("cakecup/decorate");
-    if (!topper.Get<decorateCon>().isCol) topper.Hide();
+    if (topper.Get<decorateCon>().isCol) {
+        KeepInPicture(topper);
+    } else {
+        topper.Hide();
+    }
 }
 
 void cakeDropItem::DroppedOn(Object& cake) {

@@ -19,6 +19,8 @@ private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void DecorateEndDrag();
+    /// A topper that barely touches the cream would be cut off in the photograph.
+    void KeepInPicture(Object& topper) const;
 
     bool wentIn_ = false;
 };

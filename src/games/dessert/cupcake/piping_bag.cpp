@@ -54,6 +54,10 @@ void creamCon::Fill(int cream) {
 void creamCon::creamBeginDrag() {
     squeezing_.Start();
     Child("ice").Show();
+    // The nozzle presses the last swirl's tip flat. Else a child who lets go after every swipe builds a tower.
+    for (const Object* laid : Holder().Children()) {
+        if (Object* tip = laid->Find("tip")) tip->Hide();
+    }
     ScheduleManager::Schedule({this, [] { ShowEffect("Sparkleyellow"); }}, kSparkleDelay);
 }
 
@@ -92,8 +96,10 @@ std::optional<Vec2> creamCon::LandingPoint() const {
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
+Object& creamCon::Holder() const { return gameC->CakeTrans->Child("cakecup/cakecream"); }
+
 Object& creamCon::Lay(std::string_view shape, Vec2 position) const {
-    Object& piece = Child(shape).Copy(&gameC->CakeTrans->Child("cakecup/cakecream"));
+    Object& piece = Child(shape).Copy(&Holder());
     piece.SetPosition(position);
     piece.Show();
     return piece;

@@ -24,6 +24,8 @@ private:
     void creamEndDrag();
 
     std::optional<Vec2> LandingPoint() const;
+    /// Holds the blobs and swirls until they are baked.
+    Object& Holder() const;
     Object& Lay(std::string_view shape, Vec2 position) const;
     void GenerateEndCream();
     /// One turn: bakes what has been laid, and counts.
