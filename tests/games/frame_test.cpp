@@ -90,6 +90,20 @@ TEST(Frame, ADragCopyThatIsLetGoAtOnceHidesAgain) {
     EXPECT_FALSE(player.Sees("spriteDrag"));
 }
 
+TEST(Frame, AChoiceMadeTogetherWithRetryIsNotPaidInTheNewAttempt) {
+    Kitchen kitchen("cake", 1);
+    const ScrollView& flavors = *kitchen.player.Ui<UI_cupcake>().flavorScroll;
+    kitchen.player.CookUntil([&] { return kitchen.player.Sees(flavors); });
+
+    const Vec2 taps[] = {ScreenPositionOf(kitchen.run.UiRoot().Child("CommonUI/RefreshBtn")),
+                         ScreenPositionOf(flavors.GetItem(1).Self())};
+    for (const PointerId finger : {0, 1}) Service<Input>().QueuePress(taps[finger], finger);
+    for (const PointerId finger : {0, 1}) Service<Input>().QueueRelease(taps[finger], finger);
+    kitchen.run.Step(5);
+    EXPECT_EQ(kitchen.player.Ui<UI_cupcake>().currentStep, "chooseCake");
+    EXPECT_EQ(kitchen.data.coinNum, 0);
+}
+
 TEST(Frame, ASecondTryReplacesTheFirstOnlyWhenItIsServed) {
     Kitchen kitchen("cake", 1);
     kitchen.data.issecond = true;

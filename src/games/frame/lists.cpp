@@ -30,7 +30,9 @@ int OpenCount(const std::string& ordered, const std::string& lockKey) {
     return GameData::Instance().GetLockData(ItemNumber(ordered), lockKey);
 }
 
-int OpenCount(const ItemList& ordered, const std::string& lockKey) { return OpenCount(ordered.back(), lockKey); }
+int OpenCount(const ItemList& ordered, const std::string& lockKey) {
+    return OpenCount(ordered.empty() ? "" : ordered.back(), lockKey);
+}
 
 void ShowFirstItems(ScrollView& list, int count) {
     count = std::min(count, list.itemCount);

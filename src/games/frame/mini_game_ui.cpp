@@ -12,6 +12,8 @@ void MiniGameUi::Describe(Schema<MiniGameUi>& schema) { schema.Handler("SaveBtnC
 
 void MiniGameUi::Wake() {
     UIContainer::Wake();
+    // Retry has done this already, but the old screen lived to the end of that frame, and may have scored once more.
+    GameData::Instance().ResetGameStarAndCoin();
     for (ScrollView* list : Self().AllWithin<ScrollView>()) list->ManualInit();
 }
 
@@ -71,6 +73,20 @@ bool MiniGameUi::JudgeTiming(progressC& bar, const Score& hit, const Score& miss
     Judge(isHit, hit, miss);
     if (isHit) ShowEffect("boom", bar.Child(burstAt).Position());
     return isHit;
+}
+
+void MiniGameUi::TakeTurn(const ScrollView& list, int item, const ItemList& ordered, ItemList& chosen,
+                          const Score& right) const {
+    Sounds().PlayUIButtonSound();
+    Judge(IsStillWanted(item, ordered, chosen), right);
+    chosen.push_back(Text(item));
+    Hide(list);
+}
+
+void MiniGameUi::OfferAnotherShake(const ScrollView& list, size_t shakes) const {
+    constexpr size_t kMostShakes = 7;
+    if (shakes < kMostShakes) Show(list);
+    ShowSaveBtn();
 }
 
 void MiniGameUi::SellFrom(ScrollView& list, std::string keyPrefix, std::string step) {

@@ -39,6 +39,9 @@ public:
     bool JudgeTiming(progressC& bar, const Score& hit, const Score& miss,
                      std::string_view burstAt = "fill/right") const;
 
+    /// A shake is over: offers Save, and the list again unless there have been too many `shakes` for one dessert.
+    void OfferAnotherShake(const ScrollView& list, size_t shakes) const;
+
     /// A tap or a drag on a locked item of the coin list.
     void TriggerLock(int item, int lockType);
     /// An advert has been watched to its end.
@@ -59,6 +62,11 @@ protected:
     virtual void AskForAdvert(int item);
 
     void ShowOrder(const OrderMenu& menu, const std::string& reward) const;
+
+    /// A tap on a list from which the order wants several items, one turn each. Adds the item to `chosen`, judges it
+    /// and hides the list.
+    void TakeTurn(const ScrollView& list, int item, const ItemList& ordered, ItemList& chosen,
+                  const Score& right = kSmile) const;
 
     /// Names the coin list, the start of its stored keys, and the step in which an advert can open its items.
     void SellFrom(ScrollView& list, std::string keyPrefix, std::string step);

@@ -13,9 +13,6 @@ namespace hall {
 inline const std::map<int, int> decorCandyNum{{1, 5}, {2, 4}, {3, 2}, {4, 2}, {5, 1},
                                               {6, 2}, {7, 3}, {8, 3}, {9, 2}, {10, 3}};
 
-/// After this many shakes the list of decorations stays away.
-constexpr size_t kMostShakes = 7;
-
 /// Shows the shaker, filled with the decoration whose picture is `family` + `decoration`. The candies of the last
 /// shake are still drawn until this frame ends, so a bake that follows makes them part of the picture.
 void FillShaker(Object& shaker, std::string_view family, int decoration);

@@ -38,9 +38,9 @@ public:
         std::string restingPicture;
     };
 
-    /// Prepares a turn whose pieces cycle through `count` pictures, named by the shaker's picture, "_" and a number
-    /// from
-    /// 1. The pieces of the last turn go at the end of the frame, so a capture made right after this still has them.
+    /// Prepares a turn whose pieces cycle through `count` pictures, named by the shaker's picture, "_" and a
+    /// number from 1. The pieces of the last turn go at the end of the frame, so a capture made right after this still
+    /// has them.
     void SetCandyCount(int count);
 
     /// The pieces' pictures are named after this instead, when it is set.

@@ -126,10 +126,7 @@ void UI_cupcake::CreamClick(int item, int /*lastItem*/) {
 void UI_cupcake::OfferSprinkles() { SlideIn(*decorScroll, {.tip = "cakedecorTip", .y = kLowListY}); }
 
 void UI_cupcake::decorClick(int item, int /*lastItem*/) {
-    Sounds().PlayUIButtonSound();
-    Judge(IsStillWanted(item, demandInfo.decors, chooseDecor), kSmile);
-    chooseDecor.push_back(Text(item));
-    Hide(*decorScroll);
+    TakeTurn(*decorScroll, item, demandInfo.decors, chooseDecor);
     HideSaveBtn();
     gameC->SetDecorCandy(item);
     if (chooseDecor.size() > 1) gameC->SaveDecor();

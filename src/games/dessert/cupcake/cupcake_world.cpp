@@ -135,10 +135,7 @@ void cupcakeC::SetDecorCandy(int decoration) {
     ShowSwipeTip("cakedecorDrag", shaker, kRightwards);
 }
 
-void cupcakeC::ShowUI() {
-    if (gameUI->chooseDecor.size() < kMostShakes) Show(*gameUI->decorScroll);
-    gameUI->ShowSaveBtn();
-}
+void cupcakeC::ShowUI() { gameUI->OfferAnotherShake(*gameUI->decorScroll, gameUI->chooseDecor.size()); }
 
 void cupcakeC::SaveDecor() {
     AimCameraAt(Cup("shotArea"));

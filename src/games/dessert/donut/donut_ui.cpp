@@ -135,10 +135,7 @@ void UI_donuts::EndIcing() {
 // Sprinkles.
 
 void UI_donuts::decorClick(int item, int /*lastItem*/) {
-    Sounds().PlayUIButtonSound();
-    Judge(IsStillWanted(item, demandInfo.decors, chooseDecor), kSmile);
-    chooseDecor.push_back(Text(item));
-    Hide(*decorScroll);
+    TakeTurn(*decorScroll, item, demandInfo.decors, chooseDecor);
     HideSaveBtn();
     gameC->SetDecorCandy(item);
     if (chooseDecor.size() > 1) gameC->SaveDecor();

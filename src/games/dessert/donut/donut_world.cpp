@@ -14,28 +14,16 @@
 namespace hall {
 namespace {
 
-/// The colours of icings 1 to 10, out of 255.
-constexpr std::array<std::array<float, 3>, 10> fillColor{{
-    {45, 239, 211},
-    {250, 144, 194},
-    {255, 239, 136},
-    {128, 210, 249},
-    {149, 237, 132},
-    {255, 255, 255},
-    {198, 164, 255},
-    {255, 165, 168},
-    {254, 166, 126},
-    {125, 47, 48},
-}};
+/// The colours of icings 1 to 10.
+constexpr std::array fillColor{
+    Color::Bytes(45, 239, 211),  Color::Bytes(250, 144, 194), Color::Bytes(255, 239, 136), Color::Bytes(128, 210, 249),
+    Color::Bytes(149, 237, 132), Color::Bytes(255, 255, 255), Color::Bytes(198, 164, 255), Color::Bytes(255, 165, 168),
+    Color::Bytes(254, 166, 126), Color::Bytes(125, 47, 48),
+};
 
 constexpr float kBoxedScale = 0.8F;
 constexpr float kBoxedY = -0.5F;
 constexpr float kBoxingSeconds = 0.5F;
-
-Color IcingColor(int icing) {
-    const auto [red, green, blue] = fillColor.at(icing - 1);
-    return {red / 255, green / 255, blue / 255, 1};
-}
 
 }  // namespace
 
@@ -55,15 +43,11 @@ donutsCollider& donutsC::Donut() const { return donutsTrans->Get<donutsCollider>
 void donutsC::StartFrying(const progressC& bar) {
     Child("BG/fryBG").Show();
     donutsTrans->SetPosition({});
-    frying_.Start();
-    browning_ = Sequence(this)
-                    .Append(tween::Fade(PictureOf(Child("donuts/fry")), 1, bar.GetFinalPointTime()))
-                    .Append(tween::Fade(PictureOf(Child("donuts/burnt")), 1, bar.GetLeftPointTime()));
+    frying_.Start(bar, {Child("donuts/fry")}, {Child("donuts/burnt")});
 }
 
 void donutsC::StopFrying() {
     frying_.Stop();
-    browning_.Kill();
     // However early it comes out, nobody is served raw dough.
     PictureOf(Child("donuts/fry")).color = kWhite;
     Child("BG/fryBG").Hide();
@@ -88,7 +72,7 @@ void donutsC::showIceGame(int icing) {
     bag.Show();
     SetPicture(bag, "donuts_icing", icing);
     SetPicture(bag.Child("flow"), "donuts_icing", icing, "_1");
-    bag.Get<donutsIceDrag>().SetColor(IcingColor(icing), Art("donuts_icing", icing, "_2"), Text(icing));
+    bag.Get<donutsIceDrag>().SetColor(fillColor.at(icing - 1), Art("donuts_icing", icing, "_2"), Text(icing));
     Self().Get<SpriteMask>("donuts/ice").SetEnabled(true);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "framework/levels/orders.h"
-#include "framework/sound/looping_sound.h"
+#include "games/frame/frying.h"
 #include "games/frame/mini_game_world.h"
 
 namespace hall {
 
 class donutsCollider;
-class progressC;
 class UI_donuts;
 
 /// The donut's bakery, seen from above: the fryer, the glaze jug, the icing bag, the shaker and the box.
@@ -44,8 +42,7 @@ private:
     void ShowUI();
 
     Ref<UI_donuts> gameUI;
-    Tween browning_;
-    LoopingSound frying_{this, "fry"};
+    Frying frying_{this, "fry"};
 };
 
 }  // namespace hall

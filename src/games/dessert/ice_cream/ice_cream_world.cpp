@@ -24,8 +24,6 @@ constexpr Vec2 kScoopStart{0, 3};
 constexpr float kScoopStartScale = 0.5F;
 
 constexpr float kMachineRestY = 6.65F;
-/// Any further out, and too little of the machine would be left on screen to pull it back by.
-constexpr float kMachineReach = 3.4F;
 constexpr float kMachineAboveScoop = 5.6F;
 constexpr Vec2 kToppingOnScoop{0, 0.3F};
 constexpr Vec2 kTopperOnTopping{-0.34F, 0.3F};
@@ -128,8 +126,7 @@ void icegameC::SetChooseTopping(int topping) {
 }
 
 void icegameC::LateUpdate() {
-    if (!canmovetoppingmachine) return;
-    Machine().SetLocalPosition({std::clamp(Machine().LocalPosition().x, -kMachineReach, kMachineReach), kMachineRestY});
+    if (canmovetoppingmachine) Machine().SetLocalPosition({Machine().LocalPosition().x, kMachineRestY});
 }
 
 void icegameC::toppingMachineEndDrag() {
@@ -175,15 +172,12 @@ void icegameC::SetDecorCandy(int candy) { FillShaker(Child("decorgame/decor"), "
 
 void icegameC::SaveDecor() { BakeSolid(iceTrans->Child("ColSprite")); }
 
-void icegameC::ShowUI() {
-    if (++candyNum < kMostShakes) Show(*gameUI->candyScroll);
-    gameUI->ShowSaveBtn();
-}
+void icegameC::ShowUI() { gameUI->OfferAnotherShake(*gameUI->candyScroll, ++candyNum); }
 
 // The topper.
 
 void icegameC::SetchooseDecorate(int topper) {
-    Sounds().PlaySound("choose");
+    Sounds().PlayChooseSound();
     ShowEffect("SparkleyellowFullScreen");
     Object& decor = iceTrans->Child("decor");
     decor.SetPosition(iceTrans->Child("topping").Position() + kTopperOnTopping * Self().LocalScale().x);

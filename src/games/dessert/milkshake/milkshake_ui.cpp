@@ -149,11 +149,8 @@ void UI_milkgame::EndPiping() {
 // The sprinkles.
 
 void UI_milkgame::decorClick(int item, int /*lastItem*/) {
-    Sounds().PlayUIButtonSound();
-    Judge(IsStillWanted(item, demandInfo.decor, choosedecor), kSmile);
-    choosedecor.push_back(Text(item));
+    TakeTurn(*decorScroll, item, demandInfo.decor, choosedecor);
     gameC->SetDecorCandy(item);
-    Hide(*decorScroll);
     gameC->SaveDecor();
 }
 

@@ -158,16 +158,9 @@ void milkgameC::SetDecorCandy(int decoration) {
     ShowSwipeTip("milkDecorTip", shaker, kLeftwards);
 }
 
-void milkgameC::ShowUI() {
-    gameUI->ShowSaveBtn();
-    if (gameUI->choosedecor.size() < kMostShakes) Show(*gameUI->decorScroll);
-}
+void milkgameC::ShowUI() { gameUI->OfferAnotherShake(*gameUI->decorScroll, gameUI->choosedecor.size()); }
 
-void milkgameC::SaveDecor() {
-    // One that is still falling would hang in the air for good.
-    for (Object* candy : Child("decorgame/other").Children()) candy->SetActive(candy->Get<RigidBody>().isKinematic);
-    BakeSolid(Cup("ColSprite"));
-}
+void milkgameC::SaveDecor() { BakeSolid(Cup("ColSprite")); }
 
 void milkgameC::SetStraw(int straw) {
     Sounds().PlayChooseSound();

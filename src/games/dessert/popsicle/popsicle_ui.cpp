@@ -117,10 +117,7 @@ void UI_popsicle::EndPouring() {
 // The sprinkles.
 
 void UI_popsicle::decorClick(int item, int /*lastItem*/) {
-    Sounds().PlayUIButtonSound();
-    Judge(IsStillWanted(item, demandInfo.decor, chooseDecor), kRightSprinkle);
-    chooseDecor.push_back(Text(item));
-    Hide(*decorScroll);
+    TakeTurn(*decorScroll, item, demandInfo.decor, chooseDecor, kRightSprinkle);
     HideSaveBtn();
     gameC->SetDecorCandy(item);
     if (chooseDecor.size() > 1) gameC->SaveDecor();

@@ -157,10 +157,7 @@ void popsicleC::SetDecorCandy(int decoration) {
     ShowSwipeTip("popsicleDecorTip", shaker, kLeftwards);
 }
 
-void popsicleC::decorShowUI() {
-    if (gameUI->chooseDecor.size() < kMostShakes) Show(*gameUI->decorScroll);
-    gameUI->ShowSaveBtn();
-}
+void popsicleC::decorShowUI() { gameUI->OfferAnotherShake(*gameUI->decorScroll, gameUI->chooseDecor.size()); }
 
 void popsicleC::SaveDecor() {
     AimCameraAt(*popsicleTrans);
