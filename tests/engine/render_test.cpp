@@ -1,6 +1,9 @@
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/render/changes.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "harness/test_run.h"
@@ -218,6 +221,43 @@ TEST_F(Rendering, DrawsAgainOnlyWhenThePictureChanged) {
         EXPECT_TRUE(run.Draw());
         EXPECT_FALSE(run.Draw());
     }
+}
+
+TEST_F(Rendering, AFrameDrawnInPartsEqualsOneDrawnWhole) {
+    run.Resize(300, 500);  // no whole number of tiles
+    Object& scene = run.Build(R"({"Camera": {"main": true}, "children": [
+        {"SpriteRenderer": {"sprite": "wall", "order": -1}},
+        {"scale": 3, "SpriteMask": {"sprite": "disc"}},
+        {"scale": 9, "SpriteRenderer": {"sprite": "red", "masking": "Inside"}},
+        {"scale": 2, "SpriteRenderer": {"sprite": "blue", "masking": "Outside"}},
+        {"SpriteRenderer": {"sprite": "chequer"}},
+        {"SpriteRenderer": {"sprite": "flag", "color": "#ffffff80"}},
+        {"SpriteRenderer": {"sprite": "disc"}}]})");
+    const auto anywhere = [] { return Vec2{RandomFloat(-4, 4), RandomFloat(-6, 6)}; };
+    const std::function<void(Object&)> changes[] = {
+        [&](Object& piece) { piece.SetPosition(anywhere()); },
+        [&](Object& piece) { piece.SetLocalRotation(RandomFloat(0, 360)); },
+        [&](Object& piece) { piece.SetActive(!piece.IsActive()); },
+        [&](Object& piece) { piece.SetDepth(RandomFloat(-1, 1)); },
+        [&](Object&) { scene.Get<Camera>().background.r = RandomFloat(0, 1); },
+    };
+    constexpr int kRounding = 2;
+    Random random(1);
+    for (int frame = 0; frame < 150; ++frame) {
+        changes[frame % std::size(changes)](*scene.Children()[random.Int(0, 6)]);
+        run.Draw();
+        ASSERT_LE(Difference(Service<Renderer>().LastFrame(), run.Screenshot()), kRounding) << "in frame " << frame;
+    }
+}
+
+TEST_F(Rendering, OnlyTheSurroundingsOfWhatMovedHaveChanged) {
+    Object& scene = run.Build(R"({"SpriteRenderer": {"sprite": "wall"}, "children": [
+        {"name": "piece", "position": [-3.2, 4.48], "SpriteRenderer": {"sprite": "red"}}]})");
+    const auto look = [] { return Compose(DrawList(WorldView()), LayerMask::All()); };
+    const Composition before = look();
+    scene.Child("piece").SetPosition({0, 0});
+    EXPECT_THAT(ChangedAreas(before, look(), 768, 1024),
+                testing::ElementsAre(PixelRect{0, 0, 128, 128}, PixelRect{320, 448, 128, 128}));
 }
 
 TEST_F(Rendering, CapturesOnlyTheCamerasLayersOntoTransparency) {

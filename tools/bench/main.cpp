@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bench/measures.h"
+#include "engine/audio/sdl_speaker.h"
 #include "engine/render/capture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kLateLevel = 38;
 constexpr int kStarts = 9;
-/// Twelve orders are a quarter of an hour of play. To get through them within a minute, one frame in so many is drawn.
-constexpr int kDrawEvery = 5;
 
 struct Yardstick {
     double frameMs = 0;
@@ -59,7 +58,8 @@ std::pair<double, double> MeasureStartUps(const std::string& dataFolder) {
     return {Median(game), Median(bare)};
 }
 
-/// Times one frame. A bake counts as its whole frame and the next, in which its collider is traced.
+/// Times one frame, and draws it as the game would: a still one is not drawn, and counts only as logic.
+/// A bake counts as its whole frame and the next, in which its collider is traced.
 class FrameTimer {
 public:
     FrameTimer(TestRun& run, Samples& samples) : run_(run), samples_(samples) {}
@@ -73,7 +73,6 @@ public:
         }
         if (justBaked_) samples_.bakeMs.push_back(logic + MillisecondsOf(Renderer::Finish));
 
-        if (samples_.logicMs.size() % kDrawEvery != 0) return;
         bool drawn = false;
         const double drawing = MillisecondsOf([&] {
             drawn = run_.Draw();
@@ -94,6 +93,8 @@ Samples PlayDrawn(const std::vector<std::string>& foods, const std::string& data
     auto window = Window::Open("Taste Hall", 768, 1024);
     if (!window) throw Fault("There is nothing to draw on");
     Services::Current().Provide<Window>(std::move(window));
+    // The real mixer, since it and the sounds that it has decoded are part of the memory.
+    Services::Current().Provide<Speaker>(MakeSdlSpeaker());
     for (const std::string& food : foods) play::PrepareTruck(food, kLateLevel);
     run.Launch();
 
@@ -129,11 +130,15 @@ double MeasureSpeedup(const std::vector<std::string>& foods) {
 
 void Measure(const std::vector<std::string>& foods, const std::string& dataFolder) {
     const auto [startMs, bareStartMs] = MeasureStartUps(dataFolder);
-    const Yardstick bare = MeasureBare();
+    Yardstick bare = MeasureBare();
     std::printf("bare      frame median %5.2f ms; peak %.0f MB; first frame after %.0f ms, the game's after %.0f ms\n",
                 bare.frameMs, bare.peakMb, bareStartMs, startMs);
     const Samples samples = PlayDrawn(foods, dataFolder);
     const double peakMb = PeakMegabytes();
+    // A busy moment must not slow the yardstick and so flatter the game: the faster of two counts.
+    bare.frameMs = std::min(bare.frameMs, MeasureBare().frameMs);
+    std::printf("all       %zu frames, of which %zu were still; against a bare frame of %.2f ms\n",
+                samples.logicMs.size(), samples.logicMs.size() - samples.drawnMs.size(), bare.frameMs);
 
     std::printf(R"({"frame_median_ratio":%.2f,"frame_p99_ratio":%.2f,"first_frame_ratio":%.2f,"logic_p99_ms":%.3f,)"
                 R"("capture_max_ms":%.1f,"speedup":%.0f,"rss_over_bare_mb":%.0f})"
@@ -149,6 +154,7 @@ void Measure(const std::vector<std::string>& foods, const std::string& dataFolde
 /// Arguments name the foods to play; without any, all twelve are.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string dataFolder = std::filesystem::temp_directory_path() / "tastehall-bench-XXXXXX";
     if (!mkdtemp(dataFolder.data())) return EXIT_FAILURE;
 

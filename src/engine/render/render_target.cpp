@@ -36,8 +36,10 @@ void RenderTarget::DrawTriangles(std::span<const Vec2> corners, const Material& 
     Draw(list, std::nullopt);
 }
 
-void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets) {
-    gl::Draw(list, {this, {0, 0, Width(), Height()}, clear, maskSets});
+void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets,
+                        std::optional<std::span<const PixelRect>> areas) {
+    const PixelRect whole{0, 0, Width(), Height()};
+    gl::Draw(list, {*this, areas.value_or(std::span(&whole, 1)), clear, maskSets});
     Touch();
 }
 

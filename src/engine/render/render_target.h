@@ -13,7 +13,7 @@ class DrawList;
 /// A texture that can be drawn on, at once. It starts transparent. Places are pixels from its top left.
 class RenderTarget : public Texture {
 public:
-    RenderTarget(int width, int height) : Texture(width, height) {}
+    RenderTarget(int width, int height, ChannelOrder order = ChannelOrder::Plain) : Texture(width, height, order) {}
 
     /// Takes another size, and is transparent again.
     void Resize(int width, int height) { Reset(width, height); }
@@ -27,7 +27,9 @@ public:
     void DrawTriangles(std::span<const Vec2> corners, const Material& material);
 
     /// Draws a list so that its view fills the target. For the renderer, which supplies the masks' coverage.
-    void Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets = {});
+    /// Given `areas`, it leaves all else as it is.
+    void Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets = {},
+              std::optional<std::span<const PixelRect>> areas = {});
 };
 
 }  // namespace hall

@@ -2,6 +2,7 @@
 
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
+#include "engine/render/changes.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -20,13 +21,8 @@ bool Renderer::DrawFrame() {
 
     Showing showing = Look();
     if (showing == shown_) return false;
-    if (window) {
-        DrawInto(*window, showing);
-    } else {
-        const auto [x, y, width, height] = showing.picture;
-        if (!shown_ || shown_->picture != showing.picture) offscreen_ = std::make_unique<RenderTarget>(width, height);
-        DrawInto(*offscreen_, showing);
-    }
+    UpdateFrame(showing);
+    if (window) Present(*window, showing.picture);
     shown_ = std::move(showing);
     return true;
 }
@@ -48,20 +44,30 @@ Renderer::Showing Renderer::Look() {
             (camera ? camera->background : Camera::kDefaultBackground).WithAlpha(1), screen.Picture()};
 }
 
-void Renderer::DrawInto(RenderTarget& target, const Showing& showing) {
-    const auto& [list, maskSets] = showing.composition;
-    target.Draw(list, showing.background, coverage_.Update(maskSets, target.Width(), target.Height()));
+void Renderer::UpdateFrame(const Showing& showing) {
+    const auto [x, y, width, height] = showing.picture;
+    if (!frame_ || frame_->Width() != width || frame_->Height() != height) {
+        frame_ = std::make_unique<RenderTarget>(width, height, ChannelOrder::LikeWindow);
+    }
+    const bool sameStage = shown_ && shown_->picture == showing.picture && shown_->background == showing.background &&
+                           shown_->composition.list.View() == showing.composition.list.View();
+    if (!sameStage) return DrawInto(*frame_, showing);
+    const std::vector<PixelRect> changes = ChangedAreas(shown_->composition, showing.composition, width, height);
+    DrawInto(*frame_, showing, changes);
 }
 
-void Renderer::DrawInto(Window& window, const Showing& showing) {
+void Renderer::DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas) {
     const auto& [list, maskSets] = showing.composition;
+    target.Draw(list, showing.background, coverage_.Update(maskSets, target.Width(), target.Height()), areas);
+}
+
+void Renderer::Present(Window& window, PixelRect place) {
     const int windowWidth = Service<Screen>().WindowWidth();
     const int windowHeight = Service<Screen>().WindowHeight();
-    const auto [left, top, width, height] = showing.picture;
+    const auto [left, top, width, height] = place;
     const int bottom = windowHeight - top - height;
 
-    const auto coverage = coverage_.Update(maskSets, width, height);
-    gl::Draw(list, {nullptr, {left, bottom, width, height}, showing.background, coverage});
+    gl::ShowInWindow(*frame_, left, bottom);
     for (const PixelRect bar : {PixelRect{0, 0, left, windowHeight},
                                 {left + width, 0, windowWidth - left - width, windowHeight},
                                 {0, 0, windowWidth, bottom},

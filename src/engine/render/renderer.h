@@ -16,6 +16,8 @@ public:
     /// because the picture is the same as last time or the window is hidden.
     bool DrawFrame();
 
+    /// The picture that `DrawFrame` last made. Each frame draws only what has changed into the one before it.
+    Image LastFrame() const { return frame_ ? frame_->Read() : Image(); }
     /// The game's picture as it would be drawn now, without the window's bars.
     Image Screenshot();
 
@@ -33,11 +35,12 @@ private:
     };
 
     static Showing Look();
-    void DrawInto(RenderTarget& target, const Showing& showing);
-    void DrawInto(Window& window, const Showing& showing);
+    void UpdateFrame(const Showing& showing);
+    void DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
+    void Present(Window& window, PixelRect place);
 
     MaskCoverage coverage_;
-    std::unique_ptr<RenderTarget> offscreen_;
+    std::unique_ptr<RenderTarget> frame_;
     std::optional<Showing> shown_;
 };
 

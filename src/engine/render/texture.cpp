@@ -14,7 +14,7 @@ Texture::Texture(Image image, std::string name)
 Texture::Texture(std::string name, int width, int height, std::function<Image()> load)
     : name_(std::move(name)), width_(width), height_(height), load_(std::move(load)) {}
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {}
+Texture::Texture(int width, int height, ChannelOrder order) : width_(width), height_(height), order_(order) {}
 
 Texture::~Texture() { gl::DeleteTexture(handle_); }
 
@@ -35,7 +35,7 @@ Image Texture::Read(PixelRect area) const {
 unsigned Texture::Handle() const {
     if (handle_ == 0) {
         Load();
-        handle_ = gl::CreateTexture(width_, height_, pixels_);
+        handle_ = gl::CreateTexture(width_, height_, pixels_, order_);
         if (handle_ != 0) pixels_ = {};
     }
     return handle_;

@@ -13,6 +13,10 @@ namespace hall {
 /// How a texture goes on beyond its edges.
 enum class TextureWrap { Clamp, Repeat, Mirror };
 
+/// The order in which the graphics card keeps a texture's colours. It changes no pixel, but a texture that is kept as
+/// the window's are can be shown there by a plain copy.
+enum class ChannelOrder { Plain, LikeWindow };
+
 /// A picture that can be drawn. Its pixels move to the graphics card when it is first drawn and are kept only there,
 /// so a run that draws nothing never touches OpenGL.
 class Texture {
@@ -43,7 +47,7 @@ public:
 
 protected:
     /// A transparent texture.
-    Texture(int width, int height);
+    Texture(int width, int height, ChannelOrder order);
     /// Says that the pixels have been drawn on.
     void Touch();
     /// Drops the pixels and becomes a transparent texture of the new size.
@@ -56,6 +60,7 @@ private:
     std::string name_;
     int width_;
     int height_;
+    ChannelOrder order_ = ChannelOrder::Plain;
     std::uint64_t revision_ = NextRevision();
     mutable std::function<Image()> load_;
     mutable Image pixels_;

@@ -7,6 +7,7 @@
 #include "engine/core/services.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/screen.h"
+#include "engine/system/heap_warmer.h"
 
 namespace hall {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kLeastHeight = 240;
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    const HeapWarmer warmer;  // Loading the graphics driver takes a while, and only one core.
     SDL_Window* window = gl::OpenWindow(title.c_str(), width, height, kDesignSize.x / kDesignSize.y);
     if (window == nullptr) return nullptr;
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);

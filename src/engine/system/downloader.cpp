@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/system/late_library.h"
+
 namespace hall {
 namespace {
 
@@ -13,29 +15,57 @@ constexpr long kConnectionsPerHost = 4;
 constexpr int kIdleMs = 10'000;
 constexpr const char* kProtocols = "http,https";  // A server must not be able to redirect us to a local file.
 
+struct CurlLibrary : LateLibrary {
+    CurlLibrary() : LateLibrary("libcurl.so.4") {}
+
+    HALL_LATE_FUNCTION(curl_easy_cleanup);
+    HALL_LATE_FUNCTION(curl_easy_getinfo);
+    HALL_LATE_FUNCTION(curl_easy_init);
+    HALL_LATE_FUNCTION(curl_easy_nextheader);
+    HALL_LATE_FUNCTION(curl_easy_setopt);
+    HALL_LATE_FUNCTION(curl_easy_strerror);
+    HALL_LATE_FUNCTION(curl_global_init);
+    HALL_LATE_FUNCTION(curl_multi_add_handle);
+    HALL_LATE_FUNCTION(curl_multi_cleanup);
+    HALL_LATE_FUNCTION(curl_multi_info_read);
+    HALL_LATE_FUNCTION(curl_multi_init);
+    HALL_LATE_FUNCTION(curl_multi_perform);
+    HALL_LATE_FUNCTION(curl_multi_poll);
+    HALL_LATE_FUNCTION(curl_multi_remove_handle);
+    HALL_LATE_FUNCTION(curl_multi_setopt);
+    HALL_LATE_FUNCTION(curl_multi_wakeup);
+};
+
+/// Loaded by the first transfer: most runs make none.
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
 /// One request, from its start until its response is handed over.
 class Transfer {
 public:
     Transfer(CURLM* multi, Downloader::Order order) : multi_(multi), order_(std::move(order)) {
-        curl_easy_setopt(easy_, CURLOPT_URL, order_.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(order_.limits.seconds * 1000)));
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, reason_);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi_, easy_);
+        Curl().curl_easy_setopt(easy_, CURLOPT_URL, order_.url.c_str());
+        Curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        Curl().curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Curl().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        Curl().curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
+        Curl().curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+                                std::max(1L, static_cast<long>(order_.limits.seconds * 1000)));
+        Curl().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        Curl().curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
+        Curl().curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, reason_);
+        Curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        Curl().curl_multi_add_handle(multi_, easy_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        Curl().curl_multi_remove_handle(multi_, easy_);
+        Curl().curl_easy_cleanup(easy_);
     }
 
     [[nodiscard]] CURL* Handle() const { return easy_; }
@@ -44,9 +74,9 @@ public:
     WebResponse Finish(CURLcode result) {
         WebResponse response;
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = Curl().curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
             response.SetHeader(header->name, header->value);
         }
 
@@ -55,7 +85,7 @@ public:
         } else if (result == CURLE_WRITE_ERROR) {
             response.error = "The reply is longer than " + std::to_string(order_.limits.bytes) + " bytes";
         } else {
-            response.error = reason_[0] != '\0' ? reason_ : curl_easy_strerror(result);
+            response.error = reason_[0] != '\0' ? reason_ : Curl().curl_easy_strerror(result);
         }
         return response;
     }
@@ -69,7 +99,7 @@ private:
     }
 
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_ = Curl().curl_easy_init();
     Downloader::Order order_;
     std::string body_;
     char reason_[CURL_ERROR_SIZE] = {};
@@ -80,10 +110,10 @@ using Transfers = std::map<CURL*, std::unique_ptr<Transfer>>;
 /// Moves every transfer on, and takes out the ones that have ended.
 Downloader::Results Advance(CURLM* multi, Transfers& transfers) {
     int count = 0;
-    curl_multi_perform(multi, &count);
+    Curl().curl_multi_perform(multi, &count);
 
     Downloader::Results results;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &count)) {
         const auto ended = transfers.find(message->easy_handle);
         results[ended->second->Id()] = ended->second->Finish(message->data.result);
         transfers.erase(ended);
@@ -102,7 +132,7 @@ Downloader::~Downloader() {
         Wake();
     }
     worker_.join();
-    curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) Curl().curl_multi_cleanup(multi_);
 }
 
 void Downloader::Start(Order order) {
@@ -113,17 +143,25 @@ void Downloader::Start(Order order) {
 
 Downloader::Results Downloader::TakeResults() {
     const std::scoped_lock lock(mutex_);
+    if (isUnavailable_) {
+        for (const Order& order : std::exchange(orders_, {})) results_[order.id].error = "libcurl can't be loaded";
+    }
     return std::exchange(results_, {});
 }
 
 void Downloader::Wake() {
-    if (multi_ != nullptr) curl_multi_wakeup(multi_);
+    if (multi_ != nullptr) Curl().curl_multi_wakeup(multi_);
 }
 
 void Downloader::Work() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    if (!Curl().IsWhole()) {
+        const std::scoped_lock lock(mutex_);
+        isUnavailable_ = true;
+        return;
+    }
+    [[maybe_unused]] static const CURLcode initialised = Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = Curl().curl_multi_init();
+    Curl().curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
 
     Transfers transfers;
     while (true) {
@@ -144,7 +182,7 @@ void Downloader::Work() {
             const std::scoped_lock lock(mutex_);
             results_.merge(ended);
         }
-        curl_multi_poll(multi, nullptr, 0, kIdleMs, nullptr);
+        Curl().curl_multi_poll(multi, nullptr, 0, kIdleMs, nullptr);
     }
 }
 

@@ -33,11 +33,12 @@ private:
     void Work();
     void Wake();
 
-    std::mutex mutex_;  // Guards the four members below it.
+    std::mutex mutex_;  // Guards the five members below it.
     std::vector<Order> orders_;
     Results results_;
     void* multi_ = nullptr;
     bool stopping_ = false;
+    bool isUnavailable_ = false;
     std::thread worker_;
 };
 

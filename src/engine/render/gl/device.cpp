@@ -1,9 +1,13 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES3/gl3.h>
+// The extensions need the types above.
+#include <GLES2/gl2ext.h>
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/programs.h"
@@ -107,28 +111,41 @@ struct Mapping {
     Vec2 offset;
 };
 
-PixelRect ClipPixels(Rect clip, const Mapping& toClip, PixelRect viewport) {
-    const auto pixel = [](float place, int size) {
-        return static_cast<int>(std::lround((std::clamp(place, -1.0F, 1.0F) + 1) / 2 * static_cast<float>(size)));
-    };
-    const Vec2 a = clip.Min() * toClip.scale + toClip.offset;
-    const Vec2 b = clip.Max() * toClip.scale + toClip.offset;
-    const int left = pixel(a.x, viewport.width);
-    const int low = pixel(std::min(a.y, b.y), viewport.height);
-    return {viewport.x + left, viewport.y + low, pixel(b.x, viewport.width) - left,
-            pixel(std::max(a.y, b.y), viewport.height) - low};
+PixelRect Overlap(PixelRect a, PixelRect b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
 }
 
-void DrawBatch(const DrawList::Batch& batch, Rect view, const Pass& pass) {
-    const DrawState& state = batch.state;
+/// The pixels of the target that a batch can touch.
+PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Texture& target) {
+    const Mapping toPixels(list.View(), {0, target.Size().y}, {target.Size().x, 0});
+    const auto pixelAt = [&](Vec2 point) {
+        const Vec2 place = point * toPixels.scale + toPixels.offset;
+        return std::pair{static_cast<int>(std::lround(std::clamp(place.x, 0.0F, target.Size().x))),
+                         static_cast<int>(std::lround(std::clamp(place.y, 0.0F, target.Size().y)))};
+    };
+    const auto pixelsOf = [&](Vec2 min, Vec2 max, int spare) {
+        const auto [left, bottom] = pixelAt(min);
+        const auto [right, top] = pixelAt(max);
+        return PixelRect{left - spare, top - spare, right - left + 2 * spare, bottom - top + 2 * spare};
+    };
+    const auto vertices = std::span(list.Vertices()).subspan(batch.first, batch.count);
+    const auto [left, right] = std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.x; });
+    const auto [bottom, top] = std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.y; });
+    const PixelRect ink = pixelsOf({left.position.x, bottom.position.y}, {right.position.x, top.position.y}, 1);
+    const std::optional<Rect>& clip = batch.state.clip;
+    return clip ? Overlap(ink, pixelsOf(clip->Min(), clip->Max(), 0)) : ink;
+}
+
+void Use(const DrawState& state, Rect view, const Pass& pass) {
     const bool masked = state.masking != Masking::None;
     const Program& program = GetProgram(state.shader, masked);
     glUseProgram(program.id);
 
     // A texture is drawn upside down, which puts its top row first.
-    const float up = pass.target ? -1 : 1;
-    const Mapping toClip(view, {-1, -up}, {1, up});
-    toClip.Set(program.toClip);
+    Mapping(view, {-1, 1}, {1, -1}).Set(program.toClip);
     BindTexture(kPictureUnit, state.picture.texture, state.sharp);
     if (state.shader == Shader::Gray) glUniform1f(program.saturation, state.saturation);
     if (state.shader == Shader::Paint || state.shader == Shader::Scribble) {
@@ -145,23 +162,40 @@ void DrawBatch(const DrawList::Batch& batch, Rect view, const Pass& pass) {
         BindTexture(kCoverageUnit, coverage, true);
     }
     SetBlending(state);
-    SetScissor(state.clip ? std::optional(ClipPixels(*state.clip, toClip, pass.viewport)) : std::nullopt);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+}
+
+void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Pass& pass) {
+    const PixelRect reach = ReachOf(list, batch, pass.target);
+    bool isInUse = false;
+    for (const PixelRect& area : pass.areas) {
+        const PixelRect part = Overlap(area, reach);
+        if (part.width == 0 || part.height == 0) continue;
+        if (!std::exchange(isInUse, true)) Use(batch.state, list.View(), pass);
+        SetScissor(part);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+}
+
+bool HasExtension(const char* name) {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name) != nullptr;
 }
 
 }  // namespace
 
-unsigned CreateTexture(int width, int height, const Image& pixels) {
+unsigned CreateTexture(int width, int height, const Image& pixels, ChannelOrder order) {
     if (width <= 0 || height <= 0 || !Ready()) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    const bool blueFirst = order == ChannelOrder::LikeWindow && HasExtension("GL_EXT_texture_format_BGRA8888");
+    const GLenum format = blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    // With no smaller copies, the texture is complete only under a filter that asks for none.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels.Empty() ? nullptr : pixels.Pixels().data());
     if (pixels.Empty()) {
         BindTarget(texture);
         Fill(std::nullopt, kTransparent);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     }
     return texture;
 }
@@ -179,21 +213,32 @@ Image ReadTexture(unsigned texture, PixelRect area) {
 }
 
 void Draw(const DrawList& list, const Pass& pass) {
-    if (!Ready() || (pass.target && pass.target->Handle() == 0)) return;
+    if (!Ready() || pass.target.Handle() == 0) return;
     // Making a texture may bind another target, so all are made before ours is bound.
     for (const auto& [state, first, count] : list.Batches()) {
         for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
             if (use.texture) use.texture->Handle();
         }
     }
-    BindTarget(pass.target ? pass.target->Handle() : 0);
-    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
-    if (pass.clear && !list.CoversView()) Fill(pass.viewport, *pass.clear);
+    BindTarget(pass.target.Handle());
+    glViewport(0, 0, pass.target.Width(), pass.target.Height());
+    if (pass.clear && !list.CoversView()) {
+        for (const PixelRect& area : pass.areas) Fill(area, *pass.clear);
+    }
     if (list.Batches().empty()) return;
 
     const auto vertices = std::as_bytes(std::span(list.Vertices()));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
-    for (const auto& batch : list.Batches()) DrawBatch(batch, list.View(), pass);
+    for (const auto& batch : list.Batches()) DrawBatch(list, batch, pass);
+}
+
+void ShowInWindow(const Texture& picture, int left, int bottom) {
+    if (picture.Handle() == 0) return;
+    BindTarget(picture.Handle());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    SetScissor(std::nullopt);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), left, bottom + picture.Height(), left + picture.Width(),
+                      bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void FillWindow(PixelRect area, Color color) {

@@ -10,19 +10,22 @@
 namespace hall::gl {
 
 /// An empty image gives a transparent texture. 0 when there is no context.
-unsigned CreateTexture(int width, int height, const Image& pixels);
+unsigned CreateTexture(int width, int height, const Image& pixels, ChannelOrder order = ChannelOrder::Plain);
 void DeleteTexture(unsigned texture);
 Image ReadTexture(unsigned texture, PixelRect area);
 
 /// Where a list is drawn.
 struct Pass {
-    const Texture* target = nullptr;  ///< none for the window
-    PixelRect viewport;               ///< the pixels that the list's view fills; in the window, from the bottom left
+    const Texture& target;             ///< which the list's view fills
+    std::span<const PixelRect> areas;  ///< the parts of it to draw, which don't overlap
     std::optional<Color> clear;
-    std::span<const Texture* const> maskSets = {};  ///< the coverage of each set of masks, as large as the viewport
+    std::span<const Texture* const> maskSets = {};  ///< the coverage of each set of masks, as large as the target
 };
 
 void Draw(const DrawList& list, const Pass& pass);
+
+/// Copies a picture into the window, with its bottom left corner at this pixel from the window's bottom left.
+void ShowInWindow(const Texture& picture, int left, int bottom);
 
 /// Fills one strip of the window.
 void FillWindow(PixelRect area, Color color);

@@ -1,0 +1,24 @@
+#include "engine/system/heap_warmer.h"
+
+#include <malloc.h>
+
+namespace hall {
+namespace {
+
+constexpr int kWarmBytes = 24 << 20;
+/// Blocks up to this size come from the heap, and this much of it may lie unused.
+constexpr int kKeptBytes = 32 << 20;
+constexpr int kPageBytes = 4096;
+
+}  // namespace
+
+HeapWarmer::HeapWarmer() {
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    block_ = std::make_unique_for_overwrite<char[]>(kWarmBytes);
+    toucher_ = std::jthread([bytes = static_cast<volatile char*>(block_.get())](const std::stop_token& stop) {
+        for (int at = 0; at < kWarmBytes && !stop.stop_requested(); at += kPageBytes) bytes[at] = 0;
+    });
+}
+
+}  // namespace hall
