@@ -24,6 +24,8 @@ constexpr float kMoveSeconds = 0.5F;
 constexpr float kToppingY = -0.3F;
 constexpr float kMachineDownY = 5.13F;
 constexpr float kScoopSeconds = 1;
+/// From the top layer's origin, which lies well below its surface.
+constexpr float kScoopAboveDrink = 2.8F;
 constexpr float kScoopAboveBlob = 0.38F;
 
 /// Latte, mocha, filter coffee and espresso.
@@ -167,7 +169,7 @@ void coffeegameC::iceOpenSpriteClick(SpriteTouch& button) {
 
 void coffeegameC::RestScoopOnCream() {
     Object& place = Glass("icecream");
-    float y = place.Position().y;
+    float y = Glass("mask/fill/1/2").Position().y + kScoopAboveDrink;
     for (const Object* blob : Glass("cream").Children()) y = std::max(y, blob->Position().y + kScoopAboveBlob);
     place.SetPosition({place.Position().x, y});
 }

@@ -53,7 +53,7 @@ private:
     /// Clears the ice away and brings the glass forward, to have room above it.
     void MakeRoomForTopping();
     void iceOpenSpriteClick(SpriteTouch& button);
-    /// Lifts the scoop's place to the top of the cream, if there is any.
+    /// Moves the scoop's place to the top of the cream, or of the drink if there is none.
     void RestScoopOnCream();
 
     Ref<UI_coffeegame> gameUI;
