@@ -90,6 +90,19 @@ TEST(Frame, ADragCopyThatIsLetGoAtOnceHidesAgain) {
     EXPECT_FALSE(player.Sees("spriteDrag"));
 }
 
+TEST(Frame, AnItemOfAShortListCanBePulledOutSideways) {
+    Kitchen kitchen("cake", 1);
+    play::Player& player = kitchen.player;
+    const UI_cupcake& ui = player.Ui<UI_cupcake>();
+    ASSERT_TRUE(player.hand.WaitUntil([&] { return player.Sees(*ui.cakecupScroll); }));
+
+    player.hand.Grab(ui.cakecupScroll->GetItem(1).Self());
+    player.hand.MoveTo(player.hand.Position() + Vec2{1, 0});
+    player.hand.MoveTo(player.World("targetCake").Position());
+    player.hand.Release();
+    EXPECT_EQ(ui.currentStep, "flavorgame");
+}
+
 TEST(Frame, AChoiceMadeTogetherWithRetryIsNotPaidInTheNewAttempt) {
     Kitchen kitchen("cake", 1);
     const ScrollView& flavors = *kitchen.player.Ui<UI_cupcake>().flavorScroll;

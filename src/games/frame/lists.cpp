@@ -41,7 +41,10 @@ void ShowFirstItems(ScrollView& list, int count) {
         list.SetItemEnabled(item, false, false);
     }
     const float itemWidth = RectOf(list.GetItem(1)).Size().x;
-    RectOf(*list.content).SetWidth((itemWidth + kItemSpacing) * static_cast<float>(count) - 1);
+    const float width = (itemWidth + kItemSpacing) * static_cast<float>(count) - 1;
+    RectOf(*list.content).SetWidth(width);
+    // With nothing to scroll to, a pull that sets off sideways can only be meant for the item.
+    list.canScroll = width > kScreenWidth;
 }
 
 void SlideIn(ScrollView& list, const Entrance& entrance) {
