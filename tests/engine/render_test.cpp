@@ -223,6 +223,18 @@ TEST_F(Rendering, DrawsAgainOnlyWhenThePictureChanged) {
     }
 }
 
+TEST_F(Rendering, AnUnloadedTextureComesBackWhenItIsDrawn) {
+    int loads = 0;
+    const auto page = std::make_shared<Texture>("page", 9, 9, [&loads] { return ++loads, Image(9, 9, kBlue); });
+    run.Build(R"({"SpriteRenderer": {}})").Get<SpriteRenderer>().sprite = Sprite::FromTexture(page);
+    for (const int expectedLoads : {1, 2}) {
+        ExpectScreen({{{0, 0}, kBlue}});
+        EXPECT_EQ(page->Read(), Image(9, 9, kBlue));
+        EXPECT_EQ(loads, expectedLoads);
+        page->Unload();
+    }
+}
+
 TEST_F(Rendering, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     run.Resize(300, 500);  // no whole number of tiles
     Object& scene = run.Build(R"({"Camera": {"main": true}, "children": [

@@ -2,6 +2,7 @@
 
 #include <SDL_filesystem.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/archive.h"
@@ -72,6 +73,12 @@ std::vector<SpritePtr> Resources::LoadSprites(std::string_view path) {
         }
     }
     return sprites;
+}
+
+void Resources::UnloadPictures() const {
+    for (const auto& [path, atlas] : atlases_) {
+        if (atlas) std::ranges::for_each(atlas->Textures(), &Texture::Unload);
+    }
 }
 
 bool Resources::HasFile(std::string_view path, std::string_view extension) const {

@@ -43,6 +43,9 @@ public:
     /// Whether there is such a resource, in a file with this extension (".ogg").
     bool HasFile(std::string_view path, std::string_view extension) const;
 
+    /// Frees the pixels of the built-in atlases, such as those of the splash. Their sprites stay good.
+    void UnloadPictures() const;
+
 private:
     const Archive* AtlasAt(const std::string& path);
 

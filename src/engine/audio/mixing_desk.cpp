@@ -11,6 +11,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;  // 23 ms: a tap still sounds at once.
 constexpr float kLongestDecodedSeconds = 15;
+constexpr std::size_t kMostDecodedBytes = 4 << 20;
 constexpr int kFadeMs = 60;  // A loop that is cut dead clicks.
 constexpr int kForEver = -1;
 
@@ -85,9 +86,23 @@ void MixingDesk::StopStream() {
 }
 
 Mix_Chunk* MixingDesk::Decoded(const ClipPtr& clip) {
+    if (!decoded_.contains(clip)) ThinOutDecoded();
     const auto [entry, isNew] = decoded_.try_emplace(clip);
     if (isNew) entry->second = Mix_LoadWAV_RW(Read(*clip), SDL_TRUE);
     return entry->second;
+}
+
+void MixingDesk::ThinOutDecoded() {
+    std::size_t bytes = 0;
+    for (const auto& [clip, chunk] : decoded_) bytes += chunk != nullptr ? chunk->alen : 0;
+    if (bytes <= kMostDecodedBytes) return;
+    std::erase_if(decoded_, [](const auto& entry) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == entry.second) return false;
+        }
+        Mix_FreeChunk(entry.second);
+        return true;
+    });
 }
 
 int MixingDesk::ChannelOf(int voice) const {

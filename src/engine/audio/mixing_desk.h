@@ -40,6 +40,8 @@ private:
     void StartStream(int voice, const ClipPtr& clip, float volume, bool loop);
     void StopStream();
     Mix_Chunk* Decoded(const ClipPtr& clip);
+    /// Drops the decoded clips that are not playing, once there are too many.
+    void ThinOutDecoded();
     /// -1 when the voice has none.
     [[nodiscard]] int ChannelOf(int voice) const;
 

@@ -19,12 +19,19 @@ Texture::Texture(int width, int height, ChannelOrder order) : width_(width), hei
 Texture::~Texture() { gl::DeleteTexture(handle_); }
 
 void Texture::Load() const {
-    if (!load_) return;
-    pixels_ = std::exchange(load_, nullptr)();
+    if (!load_ || handle_ != 0 || !pixels_.Empty()) return;
+    pixels_ = load_();
     if (pixels_.Width() != width_ || pixels_.Height() != height_) {
         LogError("The picture ", name_, " is damaged");
         pixels_ = {};
+        load_ = nullptr;
     }
+}
+
+void Texture::Unload() const {
+    if (!load_) return;
+    gl::DeleteTexture(std::exchange(handle_, 0));
+    pixels_ = {};
 }
 
 Image Texture::Read(PixelRect area) const {

@@ -34,6 +34,9 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
+    /// Frees the pixels of a texture that can load them again, until they are next needed.
+    void Unload() const;
+
     /// A copy of the pixels, wherever they are kept; what lies outside the texture is transparent.
     Image Read(PixelRect area) const;
     Image Read() const { return Read({0, 0, width_, height_}); }

@@ -1,6 +1,7 @@
 // What the `ResourcesManager` keeps of the archives that it has loaded, and the lookups in it.
 
 #include "engine/assets/asset_lookup.h"
+#include "engine/assets/resources.h"
 #include "framework/resources/resources_manager.h"
 
 namespace hall {
@@ -67,6 +68,7 @@ void ResourcesManager::DropTables() {
 }
 
 void ResourcesManager::ReleaseMemory() {
+    Service<Resources>().UnloadPictures();
     isChanging_ = false;
     for (const auto* archives : {&resList_, &objectsList_}) {
         for (const ArchivePtr& archive : *archives) {
