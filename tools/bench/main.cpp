@@ -11,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/window_loop.h"
 #include "framework/progress/game_data.h"
+#include "framework/resources/resources_manager.h"
 #include "harness/process.h"
 #include "play/order.h"
 
@@ -19,6 +20,10 @@ namespace {
 
 constexpr int kLateLevel = 38;
 constexpr int kStarts = 9;
+/// Every frame in a kitchen is drawn and timed. The screens on the way there and back are the same for every food and
+/// would take the bench beyond its minute, so their drawing is timed with the first food only. After that they get
+/// one untimed frame in so many, which still loads their pictures.
+constexpr int kRepeatedScreensEvery = 30;
 
 struct Yardstick {
     double frameMs = 0;
@@ -29,6 +34,7 @@ struct Samples {
     std::vector<double> logicMs;
     std::vector<double> drawnMs;
     std::vector<double> bakeMs;
+    int stillFrames = 0;
 };
 
 Yardstick MeasureBare() {
@@ -64,7 +70,7 @@ class FrameTimer {
 public:
     FrameTimer(TestRun& run, Samples& samples) : run_(run), samples_(samples) {}
 
-    void operator()() {
+    void RunFrame(bool isRepeatedScreen) {
         const int captures = Service<CaptureCount>().taken;
         const double logic = MillisecondsOf([&] { run_.Step(); });
         samples_.logicMs.push_back(logic);
@@ -73,12 +79,17 @@ public:
         }
         if (justBaked_) samples_.bakeMs.push_back(logic + MillisecondsOf(Renderer::Finish));
 
+        if (isRepeatedScreen) {
+            if (samples_.logicMs.size() % kRepeatedScreensEvery == 0) run_.Draw();
+            return Renderer::Finish();
+        }
         bool drawn = false;
         const double drawing = MillisecondsOf([&] {
             drawn = run_.Draw();
             Renderer::Finish();
         });
         if (drawn) samples_.drawnMs.push_back(logic + drawing);
+        if (!drawn) ++samples_.stillFrames;
     }
 
 private:
@@ -86,6 +97,11 @@ private:
     Samples& samples_;
     bool justBaked_ = false;
 };
+
+bool IsInKitchen(const std::string& food) {
+    const Ref<ResourcesManager> resources = ResourcesManager::Instance();
+    return resources && !resources->IsChanging() && resources->SceneName() == food;
+}
 
 /// One run, from the splash through an order at every truck.
 Samples PlayDrawn(const std::vector<std::string>& foods, const std::string& dataFolder) {
@@ -102,7 +118,8 @@ Samples PlayDrawn(const std::vector<std::string>& foods, const std::string& data
     play::Player player(run, play::Style::Perfect);
     for (const std::string& food : foods) {
         Samples own;
-        player.runFrame = FrameTimer(run, own);
+        FrameTimer timer(run, own);
+        player.runFrame = [&] { timer.RunFrame(food != foods.front() && !IsInKitchen(food)); };
         player.GoToCounter(food);
         player.TakeOrder();
         player.Cook();
@@ -111,6 +128,7 @@ Samples PlayDrawn(const std::vector<std::string>& foods, const std::string& data
             "%-9s frame median %5.2f ms, p99 %5.2f ms; logic p99 %.3f ms; slowest bake %5.2f ms; peak %.0f MB\n",
             food.c_str(), Median(own.drawnMs), Percentile(own.drawnMs, 0.99), Percentile(own.logicMs, 0.99),
             Percentile(own.bakeMs, 1), PeakMegabytes());
+        all.stillFrames += own.stillFrames;
         for (const auto list : {&Samples::logicMs, &Samples::drawnMs, &Samples::bakeMs}) {
             (all.*list).insert((all.*list).end(), (own.*list).begin(), (own.*list).end());
         }
@@ -137,8 +155,8 @@ void Measure(const std::vector<std::string>& foods, const std::string& dataFolde
     const double peakMb = PeakMegabytes();
     // A busy moment must not slow the yardstick and so flatter the game: the faster of two counts.
     bare.frameMs = std::min(bare.frameMs, MeasureBare().frameMs);
-    std::printf("all       %zu frames, of which %zu were still; against a bare frame of %.2f ms\n",
-                samples.logicMs.size(), samples.logicMs.size() - samples.drawnMs.size(), bare.frameMs);
+    std::printf("all       %zu frames played, %zu drawn and timed, %d found still; against a bare frame of %.2f ms\n",
+                samples.logicMs.size(), samples.drawnMs.size(), samples.stillFrames, bare.frameMs);
 
     std::printf(R"({"frame_median_ratio":%.2f,"frame_p99_ratio":%.2f,"first_frame_ratio":%.2f,"logic_p99_ms":%.3f,)"
                 R"("capture_max_ms":%.1f,"speedup":%.0f,"rss_over_bare_mb":%.0f})"

@@ -6,8 +6,10 @@ namespace hall {
 namespace {
 
 constexpr int kWarmBytes = 24 << 20;
-/// Blocks up to this size come from the heap, and this much of it may lie unused.
+/// This much of the heap may lie unused before it is given back.
 constexpr int kKeptBytes = 32 << 20;
+/// A block this large that finds no room in the heap is mapped apart. Otherwise every backdrop would leave a hole.
+constexpr int kApartBytes = 512 << 10;
 constexpr int kPageBytes = 4096;
 
 }  // namespace
@@ -16,6 +18,7 @@ HeapWarmer::HeapWarmer() {
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     block_ = std::make_unique_for_overwrite<char[]>(kWarmBytes);
+    mallopt(M_MMAP_THRESHOLD, kApartBytes);
     toucher_ = std::jthread([bytes = static_cast<volatile char*>(block_.get())](const std::stop_token& stop) {
         for (int at = 0; at < kWarmBytes && !stop.stop_requested(); at += kPageBytes) bytes[at] = 0;
     });
