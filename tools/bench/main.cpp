@@ -19,7 +19,7 @@ namespace hall::bench {
 namespace {
 
 constexpr int kLateLevel = 38;
-constexpr int kStarts = 9;
+constexpr int kStarts = 7;
 /// Every frame in a kitchen is drawn and timed. The screens on the way there and back are the same for every food and
 /// would take the bench beyond its minute, so their drawing is timed with the first food only. After that they get
 /// one untimed frame in so many, which still loads their pictures.

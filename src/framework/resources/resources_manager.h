@@ -71,6 +71,7 @@ private:
     // For the whole run.
     std::map<std::string, SceneInfor> sceneMap_;
     SpriteTable commonSpritesMap_;
+    std::vector<TexturePtr> commonPages_;
     ArchivePtr commonAssetBundle_;
     bool isReady_ = false;
 

@@ -27,6 +27,7 @@ void ResourcesManager::OnDestroyed() {
 }
 
 void ResourcesManager::TakeCommonAtlas(const Archive& archive) {
+    commonPages_.insert(commonPages_.end(), archive.Textures().begin(), archive.Textures().end());
     for (const SpritePtr& sprite : archive.Sprites()) {
         if (commonSpritesMap_.Add(std::string(SceneIndex::CommonPath), sprite)) continue;
         return LogError(archive.Name(), " has a second common sprite named ", sprite->name);
@@ -68,7 +69,10 @@ void ResourcesManager::DropTables() {
 }
 
 void ResourcesManager::ReleaseMemory() {
+    // Of the pictures that last for the whole run, the new screen unpacks again the few that it shows.
     Service<Resources>().UnloadPictures();
+    for (const TexturePtr& page : commonPages_) page->Unload();
+
     isChanging_ = false;
     for (const auto* archives : {&resList_, &objectsList_}) {
         for (const ArchivePtr& archive : *archives) {
