@@ -7,12 +7,12 @@
 #include "framework/hosting/native_2d_layer_scaler.h"
 #include "framework/hosting/ui_container.h"
 #include "framework/loader/res_manager.h"
-#include "framework/loading/transition_scene.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/platform/host/plugin_manager.h"
 #include "framework/platform/stand_in/advert_card.h"
 #include "framework/popups/lock_page.h"
 #include "framework/resources/resources_manager.h"
+#include "framework/resources/transition_scene.h"
 
 namespace hall {
 

@@ -20,9 +20,7 @@
 namespace hall {
 
 void AddGameComponents(ComponentTypes& types) {
-    types.Add<AmountMeter, BlobPiper>();
-    types.Add<DragCopy>();
-    types.Add<LayerPour>();
+    types.Add<AmountMeter, BlobPiper, DragCopy, LayerPour>();
 
     AddCupcakeComponents(types);
     AddDonutComponents(types);

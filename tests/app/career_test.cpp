@@ -5,7 +5,7 @@
 
 #include "engine/ui/ui_text.h"
 #include "framework/progress/game_data.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "play/order.h"
 #include "support/scratch_folder.h"
 

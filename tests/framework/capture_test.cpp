@@ -12,8 +12,8 @@ namespace hall {
 namespace {
 
 /// A food that lies askew of the screen's pixels, its frame, and a piece to bake it into.
-struct Kitchen {
-    explicit Kitchen(TestRun& run) {
+struct Studio {
+    explicit Studio(TestRun& run) {
         UseTestSprites();
         root = run.Build(R"({"position": [0.313, -0.777], "children": [
             {"name": "frame", "SpriteRenderer": {"sprite": "chequer", "enabled": false}},
@@ -63,14 +63,14 @@ private:
 
 TEST(ShotFun, ThePictureIsAsLargeAsTheFrameOnScreen) {
     TestRun run({.width = 1152, .height = 1536});
-    const Kitchen kitchen(run);
-    const Image picture = kitchen.Bake();
+    const Studio studio(run);
+    const Image picture = studio.Bake();
     EXPECT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(450, 301));
     EXPECT_FLOAT_EQ(GameData::Instance().designScale, 1.5F);
-    EXPECT_EQ(kitchen.Shots().ShotFullScreen(false)->Height(), 1536);
+    EXPECT_EQ(studio.Shots().ShotFullScreen(false)->Height(), 1536);
 
-    kitchen.root->Get<SpriteRenderer>("frame").sprite = nullptr;
-    EXPECT_EQ(kitchen.Shots().ShotScreen(false), nullptr);
+    studio.root->Get<SpriteRenderer>("frame").sprite = nullptr;
+    EXPECT_EQ(studio.Shots().ShotScreen(false), nullptr);
     EXPECT_FLOAT_EQ(GameData::Instance().designScale, 1.5F);
 }
 
@@ -78,46 +78,46 @@ TEST(ShotFun, ABakeLiesOnTheFoodAndStaysSharpHoweverOftenItIsBakedAgain) {
     for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}, {1917, 1003}, {1601, 2160}}) {
         SCOPED_TRACE(width);
         TestRun run({.width = width, .height = height});
-        const Kitchen kitchen(run);
+        const Studio studio(run);
         const Image before = run.Screenshot();
-        const Image first = kitchen.Bake();
+        const Image first = studio.Bake();
 
         // Each square's edge may be a little softer, but none has moved.
         const Image after = run.Screenshot();
-        const Vec2 low = WorldToScreen(kitchen.root->Position() - Vec2{1.47F, 0.97F});
-        const Vec2 high = WorldToScreen(kitchen.root->Position() + Vec2{1.47F, 0.97F});
+        const Vec2 low = WorldToScreen(studio.root->Position() - Vec2{1.47F, 0.97F});
+        const Vec2 high = WorldToScreen(studio.root->Position() + Vec2{1.47F, 0.97F});
         const PixelRect inside{static_cast<int>(low.x), after.Height() - static_cast<int>(high.y),
                                static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)};
         EXPECT_LT(Difference(before.Crop(inside), after.Crop(inside)), 100);
 
-        for (int bake = 0; bake < 30; ++bake) kitchen.Bake();
-        EXPECT_LE(Difference(kitchen.Bake(), first), 1);
+        for (int bake = 0; bake < 30; ++bake) studio.Bake();
+        EXPECT_LE(Difference(studio.Bake(), first), 1);
     }
 }
 
 TEST(ShotFun, SavesEachPictureOnceAndOnlyWithPermission) {
     TestRun run;
     Phone& phone = Services::Current().Provide<Host>(std::make_unique<Phone>());
-    const Kitchen kitchen(run);
+    const Studio studio(run);
     const auto answer = [&](const char* message) {
         phone.SendToObject("[PluginManager]", message, "100");
         run.Step();
     };
 
-    kitchen.Shots().ShotScreen(false);
+    studio.Shots().ShotScreen(false);
     EXPECT_EQ(phone.library->requests, 0);
-    kitchen.Shots().ShotScreen(true);
+    studio.Shots().ShotScreen(true);
     answer("onPermissionDenied");
     EXPECT_TRUE(run.log.Has("ImageSaveFailed"));
 
     const std::string storage = std::exchange(phone.library->storage, "/dev/null");
-    kitchen.Shots().ShotScreen(true);
+    studio.Shots().ShotScreen(true);
     answer("onPermissionGranted");
     EXPECT_FALSE(run.log.Has("ImageSaveSucced"));
 
     phone.library->storage = storage;
-    const TexturePtr picture = kitchen.Shots().ShotScreen(true);
-    kitchen.Shots().ShotFullScreen(true);
+    const TexturePtr picture = studio.Shots().ShotScreen(true);
+    studio.Shots().ShotFullScreen(true);
     answer("onPermissionGranted");
     answer("onPermissionGranted");
     EXPECT_TRUE(run.log.Has("ImageSaveSucced"));

@@ -1,7 +1,7 @@
 #include "engine/core/time.h"
-#include "framework/loading/transition_scene.h"
 #include "framework/packaged_fixture.h"
 #include "framework/progress/game_data.h"
+#include "framework/resources/transition_scene.h"
 #include "framework/timers/schedule_manager.h"
 #include "support/scripted_adverts.h"
 

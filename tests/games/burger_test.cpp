@@ -1,6 +1,6 @@
-#include "games/frame/pictures.h"
 #include "games/savoury/burger/burger_ui.h"
 #include "games/savoury/burger/burger_world.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

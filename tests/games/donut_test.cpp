@@ -1,5 +1,5 @@
 #include "games/dessert/donut/donut_ui.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

@@ -1,6 +1,6 @@
 #include "games/dessert/ice_cream/ice_cream_ui.h"
 #include "games/dessert/ice_cream/ice_cream_world.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_rect.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/juice/juice_ui.h"
 #include "games/savoury/juice/juice_world.h"
+#include "kit/pictures.h"
 #include "play/recipes/pouring.h"
 #include "support/kitchen.h"
 #include "support/pictures.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/levels/food_data.h"
 #include "games/dessert/milkshake/milkshake_ui.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

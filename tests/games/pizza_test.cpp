@@ -1,7 +1,7 @@
 #include "framework/levels/food_data.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/pizza/pizza_cutter.h"
 #include "games/savoury/pizza/pizza_ui.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

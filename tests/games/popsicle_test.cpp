@@ -2,7 +2,7 @@
 #include "games/dessert/popsicle/popsicle_pieces.h"
 #include "games/dessert/popsicle/popsicle_ui.h"
 #include "games/frame/layer_pour.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

@@ -1,11 +1,11 @@
 // The taco and the hotdog, and the bottle and spoon that they share.
 
 #include "engine/physics/rigid_body.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sauce_trail.h"
 #include "games/savoury/hotdog/hotdog_ui.h"
 #include "games/savoury/taco/taco_ui.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 #include "support/kitchen.h"
 
 namespace hall {

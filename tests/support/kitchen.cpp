@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/assets/resources.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -8,11 +8,7 @@
 #include "engine/system/settings_store.h"
 
 namespace hall {
-namespace {
-
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
-
-}  // namespace
 
 LogRecord::LogRecord() {
     RedirectLog([this](LogLevel level, const std::string& line) {

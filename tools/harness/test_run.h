@@ -42,6 +42,9 @@ public:
     std::vector<std::string> warnings;
 };
 
+/// To the nearest whole frame.
+int FramesIn(float seconds);
+
 /// Where to point for an object: the middle of its rectangle if it has one, else its position.
 Vec2 ScreenPositionOf(const Object& object);
 
@@ -66,6 +69,8 @@ public:
     void Enter(const std::string& scene);
     /// The scene's archives, the camera and the canvas (which is returned), but neither of the screen's roots.
     Object& EnterEmpty(const std::string& scene);
+    /// This logical scene is up, and no change is under way.
+    bool IsAt(const std::string& scene) const;
     /// Steps until the game has changed to this logical scene, and through that screen's first frame.
     [[nodiscard]] bool AwaitScene(const std::string& scene, float limit = 30);
     /// The two roots of the screen that is up.

@@ -47,12 +47,13 @@ Object& TestRun::EnterEmpty(const std::string& scene) {
     return *Service<Scene>().FindObject("Main Canvas");
 }
 
+bool TestRun::IsAt(const std::string& scene) const {
+    const Ref<ResourcesManager> resources = ResourcesManager::Instance();
+    return resources && !resources->IsChanging() && resources->SceneName() == scene;
+}
+
 bool TestRun::AwaitScene(const std::string& scene, float limit) {
-    const auto isUp = [&] {
-        const Ref<ResourcesManager> resources = ResourcesManager::Instance();
-        return resources && !resources->IsChanging() && resources->SceneName() == scene;
-    };
-    if (!AdvanceUntil(isUp, limit)) return false;
+    if (!AdvanceUntil([&] { return IsAt(scene); }, limit)) return false;
     Step();
     return true;
 }

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kCatchUpSeconds = 0.25F;
 
-int FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+/// However short, a gesture takes a frame.
+int FramesFor(float seconds) { return std::max(1, FramesIn(seconds)); }
 
 }  // namespace
 
@@ -19,11 +20,11 @@ Vec2 MiddleOf(const Object& object) {
 }
 
 void Hand::Wait(float seconds) const {
-    for (int left = FramesIn(seconds); left > 0; --left) frame_();
+    for (int left = FramesFor(seconds); left > 0; --left) frame_();
 }
 
 bool Hand::WaitUntil(const std::function<bool()>& condition, float limit) const {
-    for (int left = FramesIn(limit); !condition(); --left) {
+    for (int left = FramesFor(limit); !condition(); --left) {
         if (left == 0) return false;
         frame_();
     }
@@ -49,7 +50,7 @@ void Hand::Step(Vec2 point) {
 
 void Hand::MoveTo(Vec2 point, float seconds) {
     const Vec2 from = position_;
-    const int frames = FramesIn(seconds);
+    const int frames = FramesFor(seconds);
     for (int frame = 1; frame <= frames; ++frame) Step(Lerp(from, point, static_cast<float>(frame) / frames));
 }
 
@@ -79,7 +80,7 @@ void Hand::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Hand::Follow(const std::function<Vec2(float)>& path, const std::function<bool()>& isDone, float limit) {
-    for (int frame = 1; frame <= FramesIn(limit) && !isDone(); ++frame) Step(path(frame * kFrameSeconds));
+    for (int frame = 1; frame <= FramesFor(limit) && !isDone(); ++frame) Step(path(frame * kFrameSeconds));
 }
 
 }  // namespace hall::play

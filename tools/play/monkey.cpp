@@ -89,7 +89,7 @@ Vec2 Monkey::SomethingToTouch() {
         for (const ScrollItem* item : root->AllWithin<ScrollItem>()) consider(item->Self());
         for (const MiniGameUi* ui : root->AllWithin<MiniGameUi>()) consider(ui->SaveButton());
     }
-    return points[random_.Int(0, static_cast<int>(points.size()) - 1)];
+    return random_.Pick(points);
 }
 
 void Monkey::Scribble() {

@@ -68,10 +68,7 @@ int Player::Choose(const std::string& ordered, const ScrollView& list) {
     return Choose(ordered, 1, OpenItems(list).back());
 }
 
-int Player::AnyOf(const ScrollView& list) {
-    const std::vector<int> open = OpenItems(list);
-    return open[random_.Int(0, static_cast<int>(open.size()) - 1)];
-}
+int Player::AnyOf(const ScrollView& list) { return random_.Pick(OpenItems(list)); }
 
 Vec2 Player::BringIntoView(const ScrollView& list, int item) {
     constexpr int kMostSwipes = 10;

@@ -102,7 +102,6 @@ private:
     void Frame();
     void MakeMove();
     void AwaitScene(const std::string& scene);
-    bool IsAt(const std::string& scene) const;
     Vec2 BringIntoView(const ScrollView& list, int item);
 
     TestRun& run_;

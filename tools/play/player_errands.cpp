@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_scroll.h"
+#include "framework/platform/stand_in/advert_card.h"
 #include "framework/progress/game_data.h"
-#include "framework/resources/resources_manager.h"
 #include "play/player.h"
 #include "play/recipes.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostFramesAnOrder = 15 * 60 * 60;
 constexpr float kLongestWait = 30;
 
-Object* AdvertCardUp() { return Service<Scene>().FindObject("AdvertCard"); }
+Object* AdvertCardUp() { return Service<Scene>().FindObject(AdvertCard::kObjectName); }
 
 /// The first showing button with one of the names, or null.
 Object* FindButton(std::initializer_list<std::string_view> names) {
@@ -31,15 +31,10 @@ Object* FindButton(std::initializer_list<std::string_view> names) {
 
 }  // namespace
 
-bool Player::IsAt(const std::string& scene) const {
-    const Ref<ResourcesManager> resources = ResourcesManager::Instance();
-    return resources && !resources->IsChanging() && resources->SceneName() == scene;
-}
-
 void Player::AwaitScene(const std::string& scene) {
     const auto isUp = [&] {
         if (AdvertCardUp()) SitThroughAdvert();
-        return IsAt(scene);
+        return run_.IsAt(scene);
     };
     if (!hand.WaitUntil(isUp, kLongestWait)) throw Fault("The player did not get to ", scene);
     hand.Wait(kFrameSeconds);
@@ -74,10 +69,10 @@ void Player::SitThroughAdvert() {
 }
 
 void Player::GoToCounter(const std::string& food) {
-    if (IsAt("demandscene")) {
+    if (run_.IsAt("demandscene")) {
         if (GameData::Instance().gameType == food) return;
         TapButton("QuitBtn");
-    } else if (!IsAt("choosecar")) {
+    } else if (!run_.IsAt("choosecar")) {
         AwaitScene("start");
         TapButton("PlayBtn");
     }
@@ -105,7 +100,7 @@ void Player::CookUntil(const std::function<bool()>& isDone) {
     while (!isDone()) {
         if (AdvertCardUp()) {
             SitThroughAdvert();
-        } else if (!IsAt(food)) {
+        } else if (!run_.IsAt(food)) {
             TakeOrder();  // the monkey has walked out
         } else if (frames_ > lastFrame) {
             Look("stuck");
@@ -135,7 +130,7 @@ void Player::CollectResult() {
     AwaitScene("demandscene");
     bool looked = false;
     const auto nextCustomerIsHere = [&] {
-        if (IsAt("demandscene") && Sees("cPeople/demand")) return true;
+        if (run_.IsAt("demandscene") && Sees("cPeople/demand")) return true;
         const Ref<Object> button = FindButton({"NoBtn", "nextBtn", "RestartBtn", "CollectBtn"});
         if (button && CanHit(*button)) {
             Look(std::exchange(looked, true) ? "gift" : "counter");

@@ -39,6 +39,11 @@ constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
+/// The nearest point of the upright box from `min` to `max`.
+constexpr Vec2 Clamp(Vec2 point, Vec2 min, Vec2 max) {
+    return {std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y)};
+}
+
 /// `v` at length 1; zero stays zero.
 inline Vec2 Normalized(Vec2 v) { return Length(v) > 0 ? v / Length(v) : Vec2{}; }
 /// The unit vector at an angle, counted anticlockwise from the x axis.

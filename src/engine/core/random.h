@@ -15,6 +15,11 @@ public:
     int Int(int min, int max) { return min + static_cast<int>(Next() % static_cast<uint64_t>(max - min + 1)); }
     float Float(float min, float max) { return min + (max - min) * static_cast<float>(Next() >> 40) / 0xFFFFFF; }
     bool Chance(float probability) { return Float(0, 1) < probability; }
+    /// Any element of a list that is not empty.
+    template <class Items>
+    const auto& Pick(const Items& items) {
+        return items[Int(0, static_cast<int>(items.size()) - 1)];
+    }
 
 private:
     // SplitMix64.
@@ -31,5 +36,9 @@ private:
 /// From the run's own source; both ends included.
 inline int RandomInt(int min, int max) { return Service<Random>().Int(min, max); }
 inline float RandomFloat(float min, float max) { return Service<Random>().Float(min, max); }
+template <class Items>
+const auto& RandomPick(const Items& items) {
+    return Service<Random>().Pick(items);
+}
 
 }  // namespace hall

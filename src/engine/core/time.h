@@ -23,4 +23,12 @@ constexpr double kTimeTolerance = 1e-5;
 
 inline float FrameTime() { return Service<Time>().delta; }
 
+/// For something done again and again: adds this frame to `timer`, unless that has reached `interval`. Then it is due,
+/// and the timer starts anew.
+inline bool TickOver(float& timer, float interval) {
+    const bool isDue = timer >= interval;
+    timer = isDue ? 0 : timer + FrameTime();
+    return isDue;
+}
+
 }  // namespace hall

@@ -13,6 +13,7 @@ struct Sprite;
 
 /// Orders on each truck.
 constexpr int kLevelCount = 40;
+constexpr int kCustomerCount = 6;
 
 /// What travels from screen to screen: the truck, the level and the order in hand. The fields last for the run; the
 /// operations on coins, best stars, levels and locks go to the settings store.

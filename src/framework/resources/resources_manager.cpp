@@ -5,7 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/run.h"
 #include "engine/system/web.h"
-#include "framework/loading/transition_scene.h"
+#include "framework/resources/transition_scene.h"
 
 namespace hall {
 namespace {

@@ -14,8 +14,8 @@ inline void SetLocalPosX(Object& object, float x) { object.SetLocalPosition({x, 
 inline void SetLocalPosY(Object& object, float y) { object.SetLocalPosition({object.LocalPosition().x, y}); }
 inline void SetLocalPosZ(Object& object, float z) { object.localDepth = z; }
 
-inline void SetAnchoredPosX(UiRect& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
-inline void SetAnchoredPosY(UiRect& rect, float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }
+inline void SetAnchoredPosX(UiRect& rect, float x) { rect.SetAnchoredX(x); }
+inline void SetAnchoredPosY(UiRect& rect, float y) { rect.SetAnchoredY(y); }
 
 inline void SetLocalScaleX(Object& object, float x) { object.SetLocalScale({x, object.LocalScale().y}); }
 inline void SetLocalScaleY(Object& object, float y) { object.SetLocalScale({object.LocalScale().x, y}); }

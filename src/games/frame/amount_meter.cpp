@@ -1,7 +1,7 @@
 #include "games/frame/amount_meter.h"
 
 #include "engine/ui/ui_tweens.h"
-#include "games/frame/cues.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

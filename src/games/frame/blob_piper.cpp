@@ -2,9 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/queries.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "framework/utilities/transform_extension.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -28,10 +29,7 @@ void BlobPiper::Describe(Schema<BlobPiper>& schema) {
 }
 
 void BlobPiper::Start() {
-    auto& drag = Self().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &BlobPiper::CreamBeginDrag);
-    drag.OnDragAction.Add(this, &BlobPiper::CreamDrag);
-    drag.OnEndDragAction.Add(this, &BlobPiper::CreamEndDrag);
+    Self().Get<SpriteDrag>().Listen(this, &BlobPiper::CreamBeginDrag, &BlobPiper::CreamDrag, &BlobPiper::CreamEndDrag);
 }
 
 void BlobPiper::Fill(std::string_view family, int cream) {
@@ -42,14 +40,9 @@ void BlobPiper::Fill(std::string_view family, int cream) {
 }
 
 void BlobPiper::CreamDrag() {
-    Self().SetLocalPosition({Self().LocalPosition().x, height});
+    TransformExtension::SetLocalPosY(Self(), height);
 
-    if (creamtimer < kBlobInterval) {
-        creamtimer += FrameTime();
-    } else {
-        creamtimer = 0;
-        DropBlob();
-    }
+    if (TickOver(creamtimer, kBlobInterval)) DropBlob();
 
     if (totaltimer >= kPipingSeconds) {
         Self().Parent()->Hide();

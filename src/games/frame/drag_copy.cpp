@@ -1,7 +1,7 @@
 #include "games/frame/drag_copy.h"
 
 #include "engine/input/input.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 
 namespace hall {
 

@@ -1,7 +1,7 @@
 #include "games/frame/frying.h"
 
-#include "games/frame/pictures.h"
 #include "kit/hud/progress_c.h"
+#include "kit/pictures.h"
 
 namespace hall {
 

@@ -1,8 +1,8 @@
 #include "games/frame/ice_cubes.h"
 
 #include "engine/motion/tween.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/progress/game_data.h"
-#include "games/frame/cues.h"
 #include "games/frame/order.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

@@ -2,9 +2,11 @@
 
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
-#include "games/frame/cues.h"
+#include "framework/timers/schedule_manager.h"
 #include "games/frame/drag_copy.h"
 #include "games/frame/mini_game_world.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 
 namespace hall {
 
@@ -60,11 +62,7 @@ void MiniGameUi::Award(const Score& score) const {
 }
 
 void MiniGameUi::JudgeAloud(bool isRight, const Score& right, const Score& wrong) const {
-    if (isRight) {
-        Sounds().PlayRightSound();
-    } else {
-        Sounds().PlayWrongSound();
-    }
+    PlayVerdict(isRight);
     Judge(isRight, right, wrong);
 }
 
@@ -89,6 +87,14 @@ void MiniGameUi::OfferAnotherShake(const ScrollView& list, size_t shakes) const 
     ShowSaveBtn();
 }
 
+void MiniGameUi::HintAtSave(const std::string& step, const std::string& tip) {
+    constexpr float kHintDelay = 1;
+    const auto hint = [this, step, tip] {
+        if (currentStep == step) ShowTapTip(tip, SaveButton());
+    };
+    ScheduleManager::Schedule({this, hint}, kHintDelay);
+}
+
 void MiniGameUi::SellFrom(ScrollView& list, std::string keyPrefix, std::string step) {
     coinList_ = CoinList(list, std::move(keyPrefix));
     coinStep_ = std::move(step);
@@ -103,7 +109,7 @@ void MiniGameUi::TriggerLock(int item, int /*lockType*/) {
     }
 }
 
-void MiniGameUi::AskForAdvert(int item) { PluginManagerAD::Instance()->ShowRewardAD(Text(item), true); }
+void MiniGameUi::AskForAdvert(int item) { AskForReward(Text(item)); }
 
 void MiniGameUi::ADReward(const std::string& rewardName) {
     if (currentStep == coinStep_) UnlockReward(coinList_.List(), rewardName);

@@ -68,6 +68,8 @@ protected:
     void TakeTurn(const ScrollView& list, int item, const ItemList& ordered, ItemList& chosen,
                   const Score& right = kSmile) const;
 
+    /// After a moment, a hand taps Save, if the player is still in that step.
+    void HintAtSave(const std::string& step, const std::string& tip);
     /// Names the coin list, the start of its stored keys, and the step in which an advert can open its items.
     void SellFrom(ScrollView& list, std::string keyPrefix, std::string step);
 

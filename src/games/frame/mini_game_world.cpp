@@ -7,9 +7,9 @@
 #include "framework/capture/shot_fun.h"
 #include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
-#include "framework/resources/resources_manager.h"
 #include "framework/timers/schedule_manager.h"
-#include "games/frame/pictures.h"
+#include "kit/doors.h"
+#include "kit/pictures.h"
 #include "kit/shaker/falling_candy.h"
 
 namespace hall {
@@ -76,8 +76,6 @@ void MiniGameWorld::Serve(SpritePtr dish) {
     ScheduleManager::Schedule({this, &MiniGameWorld::ReturnToCounter}, kCelebrationSeconds);
 }
 
-void MiniGameWorld::ReturnToCounter() {
-    ResourcesManager::Instance()->ChangeScene("demandscene", true, GameData::Instance().isshowADs(true));
-}
+void MiniGameWorld::ReturnToCounter() { GoToWork("demandscene"); }
 
 }  // namespace hall

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/progress/game_data.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -3,9 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "framework/capture/shot_fun.h"
-#include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -25,8 +26,8 @@ constexpr size_t kMostLayers = 8;
 }  // namespace
 
 void LightRing(Object& ring, bool overFood) {
-    ring.Get<SpriteRenderer>().SetEnabled(!overFood);
-    ring.Get<SpriteRenderer>("green").SetEnabled(overFood);
+    PictureOf(ring).SetEnabled(!overFood);
+    PictureOf(ring.Child("green")).SetEnabled(overFood);
 }
 
 void SauceArea::OnTriggerEnter(Collider& other) {
@@ -44,10 +45,7 @@ void SauceTrail::SetColor(Color color, SpritePtr surround, std::string id) {
 }
 
 void SauceTrail::Start() {
-    auto& drag = Self().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &SauceTrail::BeginDrag);
-    drag.OnDragAction.Add(this, &SauceTrail::iceDrag);
-    drag.OnEndDragAction.Add(this, &SauceTrail::EndDrag);
+    Self().Get<SpriteDrag>().Listen(this, &SauceTrail::BeginDrag, &SauceTrail::iceDrag, &SauceTrail::EndDrag);
 }
 
 // A bottle whose time runs out is hidden in mid-stroke, and must not come back still pouring.
@@ -68,7 +66,7 @@ void SauceTrail::BeginDrag() {
 
 void SauceTrail::iceDrag() {
     const Object& ring = Child(manner_.ring);
-    const bool overFood = !ring.Get<SpriteRenderer>().IsEnabled();
+    const bool overFood = !PictureOf(ring).IsEnabled();
     Aimed(overFood);
     if (!overFood) {
         trailEnd_.reset();
@@ -106,8 +104,8 @@ void SauceTrail::GenerateWhiteGo(Vec2 position) {
     newpool_.pop_front();
     usepool_.push_back(dot);
 
-    dot.Get<SpriteRenderer>().color = chooseColor_;
-    dot.Get<SpriteRenderer>("bg").sprite = surroundSprite_;
+    PictureOf(dot).color = chooseColor_;
+    PictureOf(dot.Child("bg")).sprite = surroundSprite_;
     dot.SetPosition(position);
     dot.SetLocalScale(kDotScale);
     dot.Show();
@@ -133,7 +131,7 @@ void SauceTrail::ShotIce() {
         Object& layer = world.Child(manner_.blankLayer).Copy(&layers);
         layer.SetLocalPosition({});
         layer.SetLocalScale(1 / GameData::Instance().designScale);
-        auto& renderer = layer.Get<SpriteRenderer>();
+        auto& renderer = PictureOf(layer);
         renderer.sprite = Sprite::FromTexture(picture);
         renderer.order = manner_.baseOrder + static_cast<int>(layers.Children().size());
         layer.Show();
@@ -155,6 +153,6 @@ void SauceTrail::StopFlow() {
     Child(manner_.ring).Hide();
 }
 
-void SauceTrail::Sparkle() { UIManager::Instance().ShowParticle3DByName({}, manner_.sparkle); }
+void SauceTrail::Sparkle() { ShowEffect(manner_.sparkle); }
 
 }  // namespace hall

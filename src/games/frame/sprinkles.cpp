@@ -1,6 +1,6 @@
 #include "games/frame/sprinkles.h"
 
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 #include "kit/shaker/shaker.h"
 
 namespace hall {

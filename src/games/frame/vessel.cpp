@@ -1,7 +1,7 @@
 #include "games/frame/vessel.h"
 
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

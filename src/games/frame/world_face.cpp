@@ -1,20 +1,19 @@
 #include "games/frame/world_face.h"
 
-#include "engine/core/random.h"
 #include "engine/motion/tween.h"
-#include "games/frame/pictures.h"
+#include "kit/hud/common_ui.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
 
-constexpr int kFacesPerReaction = 3;
 constexpr float kThrobScale = 1.2F;
 constexpr float kThrobSeconds = 0.5F;
 
 }  // namespace
 
 void ShowWorldFace(Object& face, Reaction reaction) {
-    SetPicture(face, "bubble", static_cast<int>(reaction), "_", RandomInt(1, kFacesPerReaction));
+    PictureOf(face).sprite = AnyFaceFor(static_cast<int>(reaction));
     // The last face may still be throbbing.
     tween::Kill(face);
     face.SetLocalScale(1);

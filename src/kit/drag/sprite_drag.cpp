@@ -83,8 +83,7 @@ void SpriteDrag::StayInReach() {
     const Rect view = WorldView();
     const Vec2 middle = handle->WorldShape().Bounds().Centre();
     if (view.Contains(middle)) return;
-    const Vec2 nearest{std::clamp(middle.x, view.x, view.Max().x), std::clamp(middle.y, view.y, view.Max().y)};
-    Target().SetPosition(Target().Position() + nearest - middle);
+    Target().SetPosition(Target().Position() + Clamp(middle, view.Min(), view.Max()) - middle);
 }
 
 void SpriteDrag::Release() {

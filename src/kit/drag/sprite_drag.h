@@ -35,6 +35,14 @@ public:
     Event<SpriteDrag&> OnTweenStartAction;
     Event<SpriteDrag&> OnTweenBackAction;
 
+    /// Subscribes three of `owner`'s methods to a drag's beginning, each of its frames, and its end.
+    template <class Owner>
+    void Listen(Owner* owner, void (Owner::*begin)(), void (Owner::*drag)(), void (Owner::*end)()) {
+        OnBeginDragAction.Add(owner, begin);
+        OnDragAction.Add(owner, drag);
+        OnEndDragAction.Add(owner, end);
+    }
+
     /// Hands the piece to the finger that is down: it is dragged from the next held frame. Show it first.
     void OnPointerDownHandler();
 

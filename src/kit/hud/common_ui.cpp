@@ -8,16 +8,15 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
 #include "framework/resources/resources_manager.h"
-#include "framework/resources/resoureces_searcher.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
 
-constexpr int kCustomerCount = 6;
 constexpr int kFacesPerReaction = 3;
 
 constexpr float kEntrySeconds = 0.5F;
@@ -32,6 +31,8 @@ constexpr float kTwoRowCell = 60;
 
 }  // namespace
 
+SpritePtr AnyFaceFor(int reaction) { return Art("bubble", reaction, '_', RandomInt(1, kFacesPerReaction)); }
+
 void commonUI::Describe(Schema<commonUI>& schema) {
     schema.Handler("MenuBtnClick", &commonUI::MenuBtnClick)
         .Handler("RefreshBtnClick", &commonUI::RefreshBtnClick)
@@ -41,7 +42,7 @@ void commonUI::Describe(Schema<commonUI>& schema) {
 void commonUI::Start() {
     GameData& data = GameData::Instance();
     if (data.isChooseLevel) data.choosePeople = RandomInt(1, kCustomerCount);
-    Self().Get<UiImage>("person").sprite = ResourecesSearcher::Instance().GetSprite(Text(data.choosePeople));
+    Self().Get<UiImage>("person").sprite = Art(data.choosePeople);
 }
 
 void commonUI::SetMenuDemand(const std::vector<SpritePtr>& tempSprites) {
@@ -79,7 +80,7 @@ void commonUI::RevealEntry(int number) {
     entry.Show();
     entry.SetLocalScale(0.4F);
     tween::Scale(entry, 1, kEntrySeconds / 2).Eased(Ease::OutBack);
-    AudioPlayer::Instance().PlaySound("popbox");
+    Sounds().PlaySound("popbox");
 }
 
 void commonUI::FinishReveal() {
@@ -104,8 +105,7 @@ void commonUI::ShowFacial(int facialNum) {
     tween::Kill(face);
     bubble.SetLocalScale(0.01F);
     face.SetLocalScale(1);
-    face.Get<UiImage>().sprite =
-        ResourecesSearcher::Instance().GetSprite(Text("bubble", facialNum, '_', RandomInt(1, kFacesPerReaction)));
+    face.Get<UiImage>().sprite = AnyFaceFor(facialNum);
     bubble.Show();
     Sequence(bubble)
         .Append(tween::Scale(bubble, 1.2F, 0.5F))
@@ -120,16 +120,16 @@ void commonUI::MenuBtnClick(Button& button) {
 }
 
 void commonUI::RefreshBtnClick() {
-    AudioPlayer::Instance().PlayUIButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData::Instance().ResetGameStarAndCoin();
-    if (GameData::Instance().isshowADs(true)) PluginManagerAD::Instance()->ShowInterstitial();
-    Service<Scene>().Load("GameScene");
+    OfferInterstitial();
+    Service<Scene>().Load(kGameScene);
 }
 
 void commonUI::QuitBtnClick() {
-    AudioPlayer::Instance().PlayUIButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData::Instance().gameComplete = false;
-    ResourcesManager::Instance()->ChangeScene("demandscene", true, GameData::Instance().isshowADs(true));
+    GoToWork("demandscene");
 }
 
 }  // namespace hall

@@ -9,6 +9,9 @@ namespace hall {
 
 class Button;
 
+/// One of the three pictures of a reaction: 3 right, 2 near, 1 wrong.
+SpritePtr AnyFaceFor(int reaction);
+
 /// The HUD of every mini-game: the customer and what they think, their order, and the buttons that start again and
 /// leave. Its template is "parts/hud", which also holds the game's "SaveBtn".
 class commonUI : public Component {
@@ -24,7 +27,7 @@ public:
     void SetMenuDemand(const std::vector<SpritePtr>& tempSprites);
     /// Writes "x3" on an entry, counted from 1. There is one such label.
     void SetCountText(int SpriteNum, int tempCount);
-    /// The customer's reaction: 3 right, 2 near, 1 wrong.
+    /// Shows the customer's reaction, numbered as for `AnyFaceFor`.
     void ShowFacial(int facialNum);
 
     void MenuBtnClick(Button& button);

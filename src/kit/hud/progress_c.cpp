@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
@@ -39,7 +39,7 @@ bool progressC::CheckGameSucceed() {
     tween::Kill(fill);
     const bool hit = fill.fillAmount > finalAmount - kTolerance && fill.fillAmount < finalAmount + kTolerance;
     if (hit) {
-        AudioPlayer::Instance().PlaySound("putright");
+        Sounds().PlaySound("putright");
         Pulse(Child("fill/right")).Then(&Self(), &Object::Hide);
     } else {
         Self().Hide();

@@ -1,6 +1,6 @@
 #include "kit/picker/scroll_item.h"
 
-#include "framework/resources/resoureces_searcher.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -26,7 +26,7 @@ void ScrollItem::SetUp(Vec2 size, float inset) {
     Self().SetParent(background_ ? background_.Get() : content.Get(), Object::Keep::Local);
 
     ItemImage& picture = Self().Add<ItemImage>();
-    picture.sprite = ResourecesSearcher::Instance().GetSprite(spritePath);
+    picture.sprite = Art(spritePath);
     picture.keepAspect = true;
     picture.inset = inset;
     ToColor();
@@ -53,8 +53,7 @@ void ScrollItem::Unlock() {
 
 void ScrollItem::ChangeBackground(const std::string& path) {
     if (!background_) return;
-    background_->Get<UiImage>().sprite =
-        path.empty() ? defaultBackground : ResourecesSearcher::Instance().GetSprite(path);
+    background_->Get<UiImage>().sprite = path.empty() ? defaultBackground : Art(path);
 }
 
 }  // namespace hall

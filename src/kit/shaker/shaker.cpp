@@ -1,10 +1,11 @@
 #include "kit/shaker/shaker.h"
 
 #include "engine/core/time.h"
-#include "framework/popups/ui_manager.h"
-#include "framework/resources/resoureces_searcher.h"
 #include "framework/timers/schedule_manager.h"
+#include "framework/utilities/transform_extension.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 
 namespace hall {
 
@@ -15,15 +16,12 @@ void Shaker::SetCandyCount(int count) {
 }
 
 void Shaker::Start() {
-    auto& drag = Self().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &Shaker::BeginDrag);
-    drag.OnDragAction.Add(this, &Shaker::OndecorDrag);
-    drag.OnEndDragAction.Add(this, &Shaker::EndDrag);
+    Self().Get<SpriteDrag>().Listen(this, &Shaker::BeginDrag, &Shaker::OndecorDrag, &Shaker::EndDrag);
     pieceSorting_ = Self().Get<SpriteRenderer>("1").Sorting();
 }
 
 void Shaker::LateUpdate() {
-    if (manner_.height) Self().SetPosition({Self().Position().x, *manner_.height});
+    if (manner_.height) TransformExtension::SetPosY(Self(), *manner_.height);
 }
 
 void Shaker::BeginDrag() {
@@ -33,12 +31,7 @@ void Shaker::BeginDrag() {
 }
 
 void Shaker::OndecorDrag() {
-    if (canGenerate && sinceDrop_ < manner_.dropInterval) {
-        sinceDrop_ += FrameTime();
-    } else if (canGenerate) {
-        sinceDrop_ = 0;
-        GenerateCandy();
-    }
+    if (canGenerate && TickOver(sinceDrop_, manner_.dropInterval)) GenerateCandy();
 
     shaken_ += FrameTime();
     if (shaken_ <= manner_.shakeSeconds) return;
@@ -56,7 +49,7 @@ void Shaker::EndDrag() {
 Object& Shaker::GenerateCandy() {
     Object& candy = Child("1").Copy(&Child("../other"));
     auto& picture = candy.Get<SpriteRenderer>();
-    picture.sprite = ResourecesSearcher::Instance().GetSprite(NextPicture());
+    picture.sprite = Art(NextPicture());
     picture.sortingLayer = pieceSorting_.layer;
     picture.order = pieceSorting_.order;
 
@@ -77,10 +70,10 @@ std::string Shaker::NextPicture() {
     return Text(texName.empty() && own ? own->name : texName, "_", number);
 }
 
-void Shaker::Sparkle() { UIManager::Instance().ShowParticle3DByName({}, manner_.sparkle); }
+void Shaker::Sparkle() { ShowEffect(manner_.sparkle); }
 
 void Shaker::ShowPicture(const std::string& name) {
-    if (!name.empty()) Self().Get<SpriteRenderer>().sprite = ResourecesSearcher::Instance().GetSprite(name);
+    if (!name.empty()) SetPicture(Self(), name);
 }
 
 }  // namespace hall

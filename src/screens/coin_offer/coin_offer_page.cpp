@@ -3,7 +3,8 @@
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -33,7 +34,7 @@ void UI_RewardPage::OnDestroyed() {
 }
 
 void UI_RewardPage::ADBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     AskForReward(ADStr);
 }
 
@@ -44,7 +45,7 @@ void UI_RewardPage::ADReward(const std::string& rewardName) {
 }
 
 void UI_RewardPage::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     Self().Destroy();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/system/settings_store.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/stored_time.h"
-#include "framework/sound/audio_player.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -101,8 +101,8 @@ void UI_dailybonus::Pay(int coins) {
 }
 
 void UI_dailybonus::GetbtnClick() {
-    PlayButtonSound();
-    AudioPlayer::Instance().PlaySound("coin2");
+    Sounds().PlayUIButtonSound();
+    Sounds().PlaySound("coin2");
     Pay(GetCoinNum(currentDay));
 }
 

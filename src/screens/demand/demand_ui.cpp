@@ -7,10 +7,11 @@
 #include "framework/progress/game_data.h"
 #include "framework/sound/audio_player.h"
 #include "framework/timers/schedule_manager.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/coin_offer/coin_offer_page.h"
 #include "screens/demand/demand_world.h"
 #include "screens/result/result_page.h"
-#include "screens/shared/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -37,7 +38,7 @@ void UI_demandscene::Start() {
     currentGameType = data.gameType;
     StartShopFront();
     RefreGoldAndStar();
-    AudioPlayer::Instance().PlayBG();
+    Sounds().PlayBG();
 
     if (data.gameComplete) {
         ShowResult();
@@ -55,7 +56,7 @@ void UI_demandscene::RefreGoldAndStar() {
 }
 
 void UI_demandscene::ShowResult() {
-    AudioPlayer& audio = AudioPlayer::Instance();
+    AudioPlayer& audio = Sounds();
     audio.StopBGMusic();
     Object* popup = UIManager::Instance().ShowRewardStar(&Self());
     if (!popup) return RewardPageClosed();
@@ -79,8 +80,8 @@ void UI_demandscene::ShowResult() {
 }
 
 void UI_demandscene::RewardPageClosed() {
-    AudioPlayer::Instance().PlayBG();
-    AudioPlayer::Instance().PlaySound("coin");
+    Sounds().PlayBG();
+    Sounds().PlaySound("coin");
     BookOrder();
     seq = Sequence(this).Wait(kSecondsPerCoin).Call(this, &UI_demandscene::CountUp).Loops();
 }
@@ -112,18 +113,18 @@ void UI_demandscene::SeeCustomerOff() {
 }
 
 void UI_demandscene::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData::Instance().ResetGameData();
     GoToMenu("choosecar");
 }
 
 void UI_demandscene::StarBtnClick() {
-    AudioPlayer::Instance().PlaySound("popbox");
+    Sounds().PlaySound("popbox");
     UIManager::Instance().showorderPage(&Self());
 }
 
 void UI_demandscene::ADBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     if (UI_RewardPage* page = UIManager::Instance().showRewardPage(&Self())) {
         page->OnClose.Add(this, &UI_demandscene::RefreGoldAndStar);
     }

@@ -8,17 +8,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
-#include "framework/resources/resoureces_searcher.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
+#include "kit/pictures.h"
 #include "screens/demand/demand_ui.h"
 #include "screens/gift/gift_page.h"
-#include "screens/shared/doors.h"
-#include "screens/shared/widgets.h"
 
 namespace hall {
 namespace {
 
-constexpr int kLooks = 6;
 constexpr Vec2 kAtCounter{-0.7F, 0};
 constexpr Vec2 kBelowCounter{-0.7F, -5.2F};
 constexpr float kExitX = 6;
@@ -91,12 +89,11 @@ Object& demandsceneC::Look() const { return Child(Text("cPeople/root/", GameData
 void demandsceneC::GeneratePeople() {
     GameData& data = GameData::Instance();
     Self().Get<TweenPlayer>("cPeople/root").Pause();
-    AudioPlayer::Instance().PlaySound("jingle");
-    Self().Get<SpriteRenderer>("cPeople/demand").sprite =
-        ResourecesSearcher::Instance().GetSprite("bubble_" + data.gameType);
+    Sounds().PlaySound("jingle");
+    SetPicture(Child("cPeople/demand"), "bubble_", data.gameType);
 
     Look().Hide();
-    data.choosePeople = RandomInt(1, kLooks);
+    data.choosePeople = RandomInt(1, kCustomerCount);
     Look().Show();
     // It may be the very look that has just left with a smile.
     Look().Get<Animator>("face").Play("idle");
@@ -113,12 +110,12 @@ void demandsceneC::Arrive() {
 
 void demandsceneC::ShowWish() {
     Child("cPeople/demand").Show();
-    AudioPlayer::Instance().PlaySound("bubble");
+    Sounds().PlaySound("bubble");
     Self().Get<TweenPlayer>("cPeople/root").Play();
 }
 
 void demandsceneC::DemandSpriteClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData& data = GameData::Instance();
     data.ResetGameData();
     data.isChooseLevel = false;
@@ -133,7 +130,7 @@ void demandsceneC::ShowServedCustomer() {
 
     const GameData& data = GameData::Instance();
     Object& food = Child("targetfood");
-    food.Get<SpriteRenderer>().sprite = data.foodSprite;
+    PictureOf(food).sprite = data.foodSprite;
     // The photograph has the screen's pixels; this brings it back to the size of the art.
     if (data.designScale > 0) food.SetLocalScale(food.LocalScale().x / data.designScale);
     SetCompleteSpritePos();
@@ -170,7 +167,7 @@ void demandsceneC::ChangePeopleFacial() {
 
 void demandsceneC::MovePeople() {
     ChangePeopleFacial();
-    AudioPlayer::Instance().PlaySound("leave");
+    Sounds().PlaySound("leave");
     Child("targetfood").Hide();
     Look().Child("hands").Hide();
     tween::LocalMoveX(Child("cPeople"), kExitX, kLeaveSeconds)

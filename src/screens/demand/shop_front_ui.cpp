@@ -7,10 +7,11 @@
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
 #include "framework/resources/resoureces_searcher.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "kit/picker/scroll_view.h"
 #include "screens/demand/demand_ui.h"
 #include "screens/demand/demand_world.h"
-#include "screens/shared/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -104,12 +105,12 @@ void UI_demandscene::SetDecorating(bool decorating) {
 }
 
 void UI_demandscene::dressBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     SetDecorating(true);
 }
 
 void UI_demandscene::SaveBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     SetDecorating(false);
     if (!chooseDress.empty()) {
         Picker(chooseDress).Self().Hide();
@@ -122,7 +123,7 @@ void UI_demandscene::ChooseToggleClick(Toggle& toggle) {
     Object& picker = Picker(toggle.Self().name).Self();
     picker.SetActive(toggle.IsOn());
     if (!toggle.IsOn()) return;
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     chooseDress = toggle.Self().name;
     RectOf(picker).SetAnchoredPosition(kOpenPicker);
 }

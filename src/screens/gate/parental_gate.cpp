@@ -4,7 +4,7 @@
 #include "engine/system/clock.h"
 #include "engine/ui/button.h"
 #include "framework/popups/ui_manager.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -55,7 +55,7 @@ void ParentalGate::Start() {
 
 void ParentalGate::Wire(const std::string& button, Action<> action) {
     Child("number").Get<Button>(button).onClick.Add(this, [action] {
-        PlayButtonSound();
+        Sounds().PlayUIButtonSound();
         action();
     });
 }
@@ -81,7 +81,7 @@ void ParentalGate::Check() {
         onParentAgree();
     } else {
         Enter("");
-        AudioPlayer::Instance().PlayWrongButtonSound();
+        Sounds().PlayWrongButtonSound();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/popups/ui_manager.h"
 #include "framework/progress/game_data.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -36,10 +36,10 @@ bool unlockfood::IsDue() {
 }
 
 void unlockfood::Start() {
-    AudioPlayer::Instance().PlaySound("unlockpop");
+    Sounds().PlaySound("unlockpop");
     SetWording(Child("txt"), "unlocked");
     SetWording(Child("CollectBtn/txt"), "Collect");
-    SetPicture(Child("box/main"), GameData::Instance().rewardFood + "_b");
+    SetImage(Child("box/main"), GameData::Instance().rewardFood + "_b");
 
     Object& box = Child("box");
     Sequence(this)

@@ -1,7 +1,8 @@
 #include "screens/item_offer/item_offer.h"
 
 #include "framework/platform/adverts/plugin_manager_ad.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -9,7 +10,7 @@ namespace hall {
 void Shop::Describe(Schema<Shop>& schema) { schema.Handler("QuitBtnClick", &Shop::QuitBtnClick); }
 
 void Shop::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     Self().Hide();
 }
 
@@ -24,7 +25,7 @@ void UI_shopsingle::Start() {
 }
 
 void UI_shopsingle::adBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     AskForReward("ADNum");
 }
 

@@ -3,16 +3,16 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/motion/tween.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/popups/ui_manager.h"
-#include "framework/resources/resoureces_searcher.h"
-#include "framework/sound/audio_player.h"
 #include "framework/timers/schedule_manager.h"
-#include "screens/shared/doors.h"
-#include "screens/shared/widgets.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -30,7 +30,7 @@ constexpr float kFadeSeconds = 0.5F;
 /// A balloon is named after its colour. `look` is "_1" for whole and "_2" for popped.
 SpriteRenderer& Dress(Object& balloon, std::string_view look) {
     auto& picture = balloon.Get<SpriteRenderer>();
-    picture.sprite = ResourecesSearcher::Instance().GetSprite(Text("balloon", balloon.name, look));
+    picture.sprite = Art("balloon", balloon.name, look);
     return picture;
 }
 
@@ -52,7 +52,7 @@ void LevelUp2::Describe(Schema<LevelUp2>& schema) {
 }
 
 void LevelUp2::Start() {
-    AudioPlayer::Instance().PlaySound("levelup");
+    Sounds().PlaySound("levelup");
     bubblePrefab->Hide();
 }
 
@@ -77,14 +77,14 @@ void LevelUp2::Update() {
     Collider* touched = physics::TopAt(ScreenToWorld(input.Position()));
     if (!touched || !IsBalloon(touched->Self())) return;
 
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     touched->SetEnabled(false);
     Object& balloon = touched->Self();
     tween::Fade(Dress(balloon, "_2"), 0, kFadeSeconds).Then(&balloon, &Object::Destroy);
 }
 
 void LevelUp2::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     LogDebug("LevleUPquit-------------");
     GoToWork(nextScene);
     Self().Parent()->Destroy();

@@ -12,6 +12,7 @@
 #include "framework/hosting/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
+#include "kit/cues.h"
 #include "screens/gate/parental_gate.h"
 #include "screens/shared/open_web_page.h"
 #include "screens/shared/widgets.h"
@@ -88,12 +89,7 @@ void moreController::AddCell(const Catalogue& catalogue, const ListedGame& game)
 }
 
 void moreController::Update() {
-    if (timer < kSecondsPerLogo) {
-        timer += FrameTime();
-        return;
-    }
-    timer = 0;
-    if (!allSprite.empty()) FlipIcon();
+    if (TickOver(timer, kSecondsPerLogo) && !allSprite.empty()) FlipIcon();
 }
 
 void moreController::FlipIcon() {
@@ -110,7 +106,7 @@ void moreController::FlipIcon() {
 }
 
 void moreController::IconClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     if (!GameManager::Instance()->isChild) return ShowMore();
     parentalGate = ParentalGate::Open(CanvasOf(*this), {this, &moreController::OnParentAgree},
                                       {this, &moreController::OnParentNotAgree});
@@ -129,7 +125,7 @@ void moreController::ShowMore() {
 }
 
 void moreController::QuitClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     backMore();
     PluginManagerAD::Instance()->ShowBanner();
 }

@@ -4,7 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_image.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -29,18 +30,18 @@ void UI_orderpage::AddRow(Object& list, int level) {
     row.name = Text(level);
     row.Show();
     SetLabel(row.Child("txtlevel"), row.name);
-    SetPicture(row.Child("type"), data.gameType);
+    SetImage(row.Child("type"), data.gameType);
     if (level > data.GetGameLevel()) return;
 
     row.Child("lock").Hide();
     row.Get<Button>().interactable = true;
     for (int star = 1; star <= std::min(data.GetLevelStar(level), kMostStars); ++star) {
-        row.Get<UiImage>(Text("star", star, "/fill")).color = {1, 1, 1, 1};
+        row.Get<UiImage>(Text("star", star, "/fill")).color = kWhite;
     }
 }
 
 void UI_orderpage::ItemBtnClick(Button& row) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData& data = GameData::Instance();
     data.currentlevel = ParseInt(row.Self().name).value();
     data.isChooseLevel = true;
@@ -49,7 +50,7 @@ void UI_orderpage::ItemBtnClick(Button& row) {
 }
 
 void UI_orderpage::QuitbtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     OfferInterstitial();
     Self().Destroy();
 }

@@ -1,6 +1,7 @@
 #include "screens/rating/rating_prompt.h"
 
 #include "framework/hosting/game_manager.h"
+#include "kit/cues.h"
 #include "screens/gate/parental_gate.h"
 #include "screens/shared/open_web_page.h"
 #include "screens/shared/widgets.h"
@@ -18,7 +19,7 @@ void UI_EvaluteCon::Start() {
 }
 
 void UI_EvaluteCon::YesBtnClcik() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     if (!GameManager::Instance()->isChild) {
         OpenWebPage::instance().OpenEvaluationAppstore();
         return;
@@ -28,7 +29,7 @@ void UI_EvaluteCon::YesBtnClcik() {
 }
 
 void UI_EvaluteCon::QuitBtnClcik() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     Self().Destroy();
 }
 

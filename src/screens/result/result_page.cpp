@@ -5,7 +5,8 @@
 #include "engine/ui/ui_image.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 
 namespace hall {
@@ -88,12 +89,12 @@ void RewardStar::OfferSecondTry() {
 }
 
 void RewardStar::CoinRewardBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     AskForReward(kCoinReward);
 }
 
 void RewardStar::StarRewardBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     AskForReward(kStarReward);
 }
 
@@ -120,14 +121,14 @@ void RewardStar::WithdrawOffers() {
 
 void RewardStar::CloseBtnClick() {
     if (!Leave()) return;
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     OfferInterstitial();
     Accept();
 }
 
 void RewardStar::RefreBtnCLick() {
     if (!Leave()) return;
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData& data = GameData::Instance();
     data.issecond = true;
     data.gameComplete = false;
@@ -137,7 +138,7 @@ void RewardStar::RefreBtnCLick() {
 
 void RewardStar::RestartBtnClick() {
     if (!Leave()) return;
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData::Instance().ResetGameData();
     GoToWork("demandscene");
 }

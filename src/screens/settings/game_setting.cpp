@@ -6,6 +6,7 @@
 #include "framework/hosting/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/sound/audio_player.h"
+#include "kit/cues.h"
 #include "screens/gate/parental_gate.h"
 #include "screens/shared/open_web_page.h"
 #include "screens/shared/widgets.h"
@@ -27,7 +28,7 @@ void GameSettingCon::Describe(Schema<GameSettingCon>& schema) {
 
 void GameSettingCon::Wake() {
     SetChooseButton();
-    AudioPlayer& audio = AudioPlayer::Instance();
+    AudioPlayer& audio = Sounds();
     Control("toggle_music").Get<Toggle>().SetOnQuietly(audio.OnBgMusic());
     Control("toggle_voice").Get<Toggle>().SetOnQuietly(audio.OnVoice());
     Control("toggle_sound").Get<Toggle>().SetOnQuietly(audio.OnSound());
@@ -46,33 +47,33 @@ void GameSettingCon::RefreshText() {
 }
 
 void GameSettingCon::MusicToggleValueChange(Toggle& toggle) {
-    PlayButtonSound();
-    AudioPlayer::Instance().SetOnBgMusic(toggle.IsOn());
+    Sounds().PlayUIButtonSound();
+    Sounds().SetOnBgMusic(toggle.IsOn());
 }
 
 void GameSettingCon::VoiceToggleValueChange(Toggle& toggle) {
-    PlayButtonSound();
-    AudioPlayer::Instance().SetOnVoice(toggle.IsOn());
+    Sounds().PlayUIButtonSound();
+    Sounds().SetOnVoice(toggle.IsOn());
 }
 
 void GameSettingCon::SoundToggleValueChange(Toggle& toggle) {
-    PlayButtonSound();
-    AudioPlayer::Instance().SetOnSound(toggle.IsOn());
+    Sounds().PlayUIButtonSound();
+    Sounds().SetOnSound(toggle.IsOn());
 }
 
 void GameSettingCon::ShakeToggleValueChanged(Toggle& toggle) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     VibrationManager::Instance().isShake = toggle.IsOn();
 }
 
 void GameSettingCon::chooseLanguageBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     Object& list = Control("chooseLanguage");
     list.SetActive(!list.IsActiveSelf());
 }
 
 void GameSettingCon::LanguageBtnClick(Button& button) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     LanguageManager::instance().setLangeuage(button.Self().name);
     Control("chooseLanguage").Hide();
     RefreshText();
@@ -80,13 +81,13 @@ void GameSettingCon::LanguageBtnClick(Button& button) {
 }
 
 void GameSettingCon::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     onLanguageChanged.Clear();
     Self().Destroy();
 }
 
 void GameSettingCon::Follow(confirmType link) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     currentType = link;
     if (!GameManager::Instance()->isChild) {
         JumpToOther();

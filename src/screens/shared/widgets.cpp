@@ -4,8 +4,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "framework/language/language_manager.h"
-#include "framework/resources/resoureces_searcher.h"
-#include "framework/sound/audio_player.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -24,9 +23,9 @@ void SetWording(Object& label, const std::string& key) {
     label.Get<UiText>().font = language.GetFont();
 }
 
-void SetPicture(Object& image, const std::string& sprite) {
+void SetImage(Object& image, const std::string& sprite) {
     auto& picture = image.Get<UiImage>();
-    picture.sprite = ResourecesSearcher::Instance().GetSprite(sprite);
+    picture.sprite = Art(sprite);
     picture.SetNativeSize();
 }
 
@@ -41,7 +40,5 @@ void PresentOffer(Object& button, Action<> offerOthers) {
 }
 
 Object& CanvasOf(const Component& popup) { return popup.Self().FindUpwards<Canvas>()->Self(); }
-
-void PlayButtonSound() { AudioPlayer::Instance().PlayUIButtonSound(); }
 
 }  // namespace hall

@@ -12,7 +12,7 @@ void SetLabel(Object& label, std::string text);
 /// Puts the current language's text for a key on a label, in that language's font.
 void SetWording(Object& label, const std::string& key);
 /// Shows the sprite of that name on an image, at the sprite's own size. Without such a sprite the image is blank.
-void SetPicture(Object& image, const std::string& sprite);
+void SetImage(Object& image, const std::string& sprite);
 
 /// Swells a thing and lets it shrink again. Each way counts as a loop.
 Tween Pulse(Object& thing, int loops);
@@ -21,7 +21,5 @@ void PresentOffer(Object& button, Action<> offerOthers);
 
 /// The canvas that a popup is on.
 Object& CanvasOf(const Component& popup);
-
-void PlayButtonSound();
 
 }  // namespace hall

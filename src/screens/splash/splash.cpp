@@ -1,7 +1,7 @@
 #include "screens/splash/splash.h"
 
 #include "framework/resources/resources_manager.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
@@ -15,11 +15,11 @@ void UI_startAnimation::Start() { StartRoutine(PlayAnimationVoice()); }
 
 Routine UI_startAnimation::PlayAnimationVoice() {
     co_await Seconds(kSplashSeconds);
-    ResourcesManager::Instance()->ChangeScene("start", /*withLoading=*/false, /*withAds=*/false);
+    ResourcesManager::Instance()->ChangeScene("start", /*withTransitionScene=*/false, /*withAds=*/false);
 }
 
 void UI_startAnimation::OnDestroyed() {
-    for (const char* voice : kVoices) AudioPlayer::Instance().StopSound(voice);
+    for (const char* voice : kVoices) Sounds().StopSound(voice);
 }
 
 }  // namespace hall

@@ -5,10 +5,10 @@
 #include "framework/language/language_manager.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/popups/ui_manager.h"
-#include "framework/sound/audio_player.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/gate/parental_gate.h"
 #include "screens/settings/game_setting.h"
-#include "screens/shared/doors.h"
 #include "screens/shared/open_web_page.h"
 #include "screens/shared/widgets.h"
 
@@ -29,7 +29,7 @@ void UI_Start::Describe(Schema<UI_Start>& schema) {
 void UI_Start::Start() {
     UIContainer::Start();
     PluginManagerAD::Instance()->ShowBanner();
-    AudioPlayer::Instance().PlayBgMusic("bgm_ui");
+    Sounds().PlayBgMusic("bgm_ui");
     ChangeSign();
     UIManager::Instance().isShowEvalute(&Self());
     tween::AnchoredY(Child("sign"), kLogoY, kLogoDropSeconds).Eased(Ease::OutBack);
@@ -37,16 +37,16 @@ void UI_Start::Start() {
 
 void UI_Start::ChangeSign() {
     SetWording(Child("EvaluteBtn/txt"), "Rate Us");
-    SetPicture(Child("sign"), "logo_" + LanguageManager::instance().GetLanguageName());
+    SetImage(Child("sign"), "logo_" + LanguageManager::instance().GetLanguageName());
 }
 
 void UI_Start::PlayBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GoToMenu("choosecar");
 }
 
 void UI_Start::ParentBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     if (Object* settings = UIManager::Instance().ShowGameSetting(&Self())) {
         settings->Get<GameSetting>().onLanguageChanged.Add(this, &UI_Start::ChangeSign);
     }

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "framework/progress/game_data.h"
-#include "screens/shared/widgets.h"
+#include "kit/cues.h"
 #include "screens/trucks/trucks_ui.h"
 
 namespace hall {
@@ -50,7 +50,7 @@ void levelstarC::Unlock() {
 }
 
 void levelstarC::GoldLockClick(Button& button) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     const std::optional<int> price = ParseInt(button.Self().Get<UiText>("bg/txt").text);
     if (!price) throw Fault(Text("The price on ", button.Self().Path(), " is not a whole number"));
 

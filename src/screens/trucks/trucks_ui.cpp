@@ -5,8 +5,8 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
-#include "framework/sound/audio_player.h"
-#include "screens/shared/doors.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
 #include "screens/shared/widgets.h"
 #include "screens/trucks/truck_entry.h"
 
@@ -22,7 +22,7 @@ void UI_choosecar::Start() {
     UIContainer::Start();
     RectOf(List()).SetAnchoredPosition({0, GameData::Instance().chooseCArContentPos});
     RefreshCoinNum();
-    AudioPlayer::Instance().PlayBgMusic("bgm_ui");
+    Sounds().PlayBgMusic("bgm_ui");
     PluginManagerAD::Instance()->OnRewardRewarded.Add(this, &UI_choosecar::ADReward);
 }
 
@@ -31,13 +31,13 @@ void UI_choosecar::OnDestroyed() { GameData::Instance().chooseCArContentPos = Re
 void UI_choosecar::RefreshCoinNum() { SetLabel(Child("GoldNum/txt"), Text(GameData::Instance().GetGoldNum())); }
 
 void UI_choosecar::ChooseBtnClick(Button& button) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GameData::Instance().gameType = button.Self().name;
     GoToMenu("demandscene");
 }
 
 void UI_choosecar::ADBtnClick(Button& button) {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     chooseCar = button.Self().Parent()->name;
     AskForReward(ADStr);
 }
@@ -48,7 +48,7 @@ void UI_choosecar::ADReward(const std::string& rewardName) {
 }
 
 void UI_choosecar::QuitBtnClick() {
-    PlayButtonSound();
+    Sounds().PlayUIButtonSound();
     GoToMenu("start");
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
 #include "games/dessert/cupcake/cupcake_world.h"
-#include "games/frame/pictures.h"
+#include "kit/pictures.h"
 
 namespace hall {
 
@@ -42,10 +42,7 @@ void CakeCollider::SetDecorate(SpritePtr picture, Vec2 position) {
 void CakeCollider::KeepInPicture(Object& topper) const {
     const Rect picture = PictureOf(Child("cakecup/shotArea")).WorldBounds();
     const Vec2 half = PictureOf(topper).WorldBounds().Size() / 2;
-    const Vec2 least = picture.Min() + half;
-    const Vec2 most = picture.Max() - half;
-    const Vec2 place = topper.Position();
-    topper.SetPosition({std::clamp(place.x, least.x, most.x), std::clamp(place.y, least.y, most.y)});
+    topper.SetPosition(Clamp(topper.Position(), picture.Min() + half, picture.Max() - half));
 }
 
 void CakeCollider::DecorateEndDrag() {

@@ -2,11 +2,11 @@
 
 #include "engine/render/camera.h"
 #include "framework/levels/food_data.h"
-#include "framework/platform/adverts/plugin_manager_ad.h"
 #include "games/dessert/cupcake/cupcake_pieces.h"
 #include "games/dessert/cupcake/cupcake_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/doors.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -148,7 +148,7 @@ void UI_cupcake::DecorateBeginDrag(int item, Vec2 screenPosition, int /*lastItem
 }
 
 void UI_cupcake::AskForAdvert(int item) {
-    PluginManagerAD::Instance()->ShowRewardAD(ADStr, true);
+    AskForReward(ADStr);
     chooseADNum = item;
 }
 

@@ -5,9 +5,9 @@
 #include "games/dessert/cupcake/cupcake_pieces.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
 #include "games/dessert/cupcake/piping_bag.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sprinkles.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

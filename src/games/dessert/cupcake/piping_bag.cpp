@@ -3,9 +3,9 @@
 #include "engine/physics/queries.h"
 #include "framework/timers/schedule_manager.h"
 #include "games/dessert/cupcake/cupcake_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -36,10 +36,7 @@ void DressBlob(const Object& blob, int cream) {
 
 void creamCon::Start() {
     gameC = Self().FindUpwards<cupcakeC>();
-    auto& drag = Self().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &creamCon::creamBeginDrag);
-    drag.OnDragAction.Add(this, &creamCon::creamDrag);
-    drag.OnEndDragAction.Add(this, &creamCon::creamEndDrag);
+    Self().Get<SpriteDrag>().Listen(this, &creamCon::creamBeginDrag, &creamCon::creamDrag, &creamCon::creamEndDrag);
     Child("ice").Hide();
 }
 

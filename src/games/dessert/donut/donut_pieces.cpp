@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "games/dessert/donut/donut_ui.h"
 #include "games/dessert/donut/donut_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sauce_trail.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 #include "kit/shaker/shaker.h"
 
 namespace hall {

@@ -5,8 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "framework/utilities/transform_extension.h"
 #include "games/dessert/donut/donut_pieces.h"
-#include "games/frame/cues.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
 
 namespace hall {
@@ -30,10 +31,7 @@ constexpr float kCandyFlightSeconds = 0.6F;
 // The glaze jug.
 
 void glazeDrag::Start() {
-    auto& drag = Self().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &glazeDrag::BeginDrag);
-    drag.OnDragAction.Add(this, &glazeDrag::OnglazeDrag);
-    drag.OnEndDragAction.Add(this, &glazeDrag::glazeEndDrag);
+    Self().Get<SpriteDrag>().Listen(this, &glazeDrag::BeginDrag, &glazeDrag::OnglazeDrag, &glazeDrag::glazeEndDrag);
 }
 
 void glazeDrag::BeginDrag() {
@@ -50,12 +48,7 @@ void glazeDrag::RingSettled() {
 }
 
 void glazeDrag::OnglazeDrag() {
-    if (timer < kPuddleInterval) {
-        timer += FrameTime();
-    } else {
-        timer = 0;
-        TheOne<donutsCollider>().GenerateGlazemask(Child("ring").Position());
-    }
+    if (TickOver(timer, kPuddleInterval)) TheOne<donutsCollider>().GenerateGlazemask(Child("ring").Position());
     totaltimer += FrameTime();
     if (totaltimer > kJugSeconds) Self().Hide();
 }
@@ -110,8 +103,7 @@ donutsdecorDrag::donutsdecorDrag()
 }
 
 void donutsdecorDrag::OndecorDrag() {
-    const Vec2 place = Self().LocalPosition();
-    Self().SetLocalPosition({place.x, std::clamp(place.y, kLowestShakerY, kHighestShakerY)});
+    TransformExtension::SetLocalPosY(Self(), std::clamp(Self().LocalPosition().y, kLowestShakerY, kHighestShakerY));
     Shaker::OndecorDrag();
 }
 

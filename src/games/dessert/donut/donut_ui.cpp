@@ -4,8 +4,8 @@
 #include "framework/levels/food_data.h"
 #include "games/dessert/donut/donut_pieces.h"
 #include "games/dessert/donut/donut_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -7,9 +7,9 @@
 #include "games/dessert/donut/donut_pieces.h"
 #include "games/dessert/donut/donut_tools.h"
 #include "games/dessert/donut/donut_ui.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sprinkles.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -1,8 +1,9 @@
 #include "games/dessert/ice_cream/conveyor.h"
 
 #include "engine/core/time.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "framework/utilities/transform_extension.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -18,9 +19,7 @@ constexpr float kRumbleSeconds = 1.5F;
 
 Object& movecream::Tub(int number) const { return Child(Text(number)); }
 
-void movecream::SetPlace(int number, float x) const {
-    Tub(number).SetLocalPosition({x, Tub(number).LocalPosition().y});
-}
+void movecream::SetPlace(int number, float x) const { TransformExtension::SetLocalPosX(Tub(number), x); }
 
 void movecream::Start() {
     Sounds().PlaySound("move");

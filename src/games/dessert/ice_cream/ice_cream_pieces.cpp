@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "games/dessert/ice_cream/ice_cream_ui.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 

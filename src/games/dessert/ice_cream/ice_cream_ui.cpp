@@ -4,7 +4,7 @@
 #include "framework/timers/schedule_manager.h"
 #include "games/dessert/ice_cream/conveyor.h"
 #include "games/dessert/ice_cream/ice_cream_world.h"
-#include "games/frame/cues.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

@@ -5,12 +5,13 @@
 #include "engine/input/input.h"
 #include "framework/guidance/vibration_manager.h"
 #include "framework/timers/schedule_manager.h"
+#include "framework/utilities/transform_extension.h"
 #include "games/dessert/ice_cream/conveyor.h"
 #include "games/dessert/ice_cream/ice_cream_pieces.h"
 #include "games/dessert/ice_cream/ice_cream_ui.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sprinkles.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 #include "kit/shaker/shaker.h"
 #include "kit/touch/sprite_touch.h"
 
@@ -126,7 +127,7 @@ void icegameC::SetChooseTopping(int topping) {
 }
 
 void icegameC::LateUpdate() {
-    if (canmovetoppingmachine) Machine().SetLocalPosition({Machine().LocalPosition().x, kMachineRestY});
+    if (canmovetoppingmachine) TransformExtension::SetLocalPosY(Machine(), kMachineRestY);
 }
 
 void icegameC::toppingMachineEndDrag() {

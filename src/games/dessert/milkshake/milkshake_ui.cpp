@@ -1,16 +1,14 @@
 #include "games/dessert/milkshake/milkshake_ui.h"
 
 #include "framework/levels/food_data.h"
-#include "framework/timers/schedule_manager.h"
 #include "games/dessert/milkshake/milkshake_world.h"
-#include "games/frame/cues.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
 
 constexpr Score kRightMilk{.stars = 1, .coins = 15};
 constexpr Score kRightStep{.stars = 0.5F, .coins = 10};
-constexpr float kSaveTipDelay = 1;
 
 }  // namespace
 
@@ -63,19 +61,12 @@ void UI_milkgame::OpenLists() {
 void UI_milkgame::BeginGame() {
     meter->Swing();
     meter->Offer();
-    const auto pointAtSave = [this] {
-        if (currentStep == "milkgame") ShowTapTip("milkSaveTip", SaveButton());
-    };
-    ScheduleManager::Schedule({this, pointAtSave}, kSaveTipDelay);
+    HintAtSave("milkgame", "milkSaveTip");
 }
 
 Amount UI_milkgame::CheckProgressPos() {
     const Amount amount = meter->Stop();
-    if (amount == Amount::Right) {
-        Sounds().PlayRightSound();
-    } else {
-        Sounds().PlayWrongSound();
-    }
+    PlayVerdict(amount == Amount::Right);
     return amount;
 }
 

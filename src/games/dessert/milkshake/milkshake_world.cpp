@@ -5,9 +5,9 @@
 #include "engine/physics/rigid_body.h"
 #include "games/dessert/milkshake/milkshake_ui.h"
 #include "games/frame/blob_piper.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sprinkles.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 #include "kit/shaker/shaker.h"
 
 namespace hall {
@@ -91,7 +91,7 @@ void milkgameC::ShowMixgame() {
     Child("milkgame").Hide();
     Child("mixgame").Show();
     for (const Object* bit : Cup("mask/fruit").Children()) {
-        const int fruit = chooseFruit[RandomInt(0, static_cast<int>(chooseFruit.size()) - 1)];
+        const int fruit = RandomPick(chooseFruit);
         SetPicture(*bit, "milk_ingre", fruit, "_", RandomInt(1, kChoppedPictures));
     }
     lowering_ =

@@ -4,8 +4,8 @@
 #include "engine/scene/scene.h"
 #include "games/dessert/popsicle/popsicle_ui.h"
 #include "games/dessert/popsicle/popsicle_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 

@@ -6,8 +6,8 @@
 #include "framework/timers/schedule_manager.h"
 #include "games/dessert/popsicle/popsicle_pieces.h"
 #include "games/dessert/popsicle/popsicle_world.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

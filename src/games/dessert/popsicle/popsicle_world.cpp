@@ -4,10 +4,10 @@
 
 #include "engine/input/input.h"
 #include "games/dessert/popsicle/popsicle_ui.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sprinkles.h"
 #include "games/frame/world_face.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 #include "kit/shaker/shaker.h"
 
 namespace hall {

@@ -2,8 +2,8 @@
 
 #include "framework/levels/food_data.h"
 #include "framework/progress/game_data.h"
-#include "games/frame/cues.h"
 #include "games/savoury/bubble_tea/bubble_tea_world.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween_player.h"
 #include "engine/physics/rigid_body.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/vessel.h"
 #include "games/frame/world_face.h"
 #include "games/savoury/bubble_tea/bubble_tea_ui.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -91,12 +91,7 @@ void bubblegameC::RainPieces(const std::string& picture, std::string sound) {
 
 void bubblegameC::Update() {
     if (!canGenerateIngre) return;
-    if (timer < kPieceInterval) {
-        timer += FrameTime();
-    } else {
-        GenerateIngre();
-        timer = 0;
-    }
+    if (TickOver(timer, kPieceInterval)) GenerateIngre();
     totalTimer += FrameTime();
     if (totalTimer >= kLongestRain) gameUI->SaveBtnClick();
 }

@@ -1,10 +1,10 @@
 #include "games/savoury/burger/burger_ui.h"
 
 #include "framework/levels/food_data.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/burger/burger_drop_item.h"
 #include "games/savoury/burger/burger_world.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

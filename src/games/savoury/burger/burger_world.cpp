@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "framework/timers/schedule_manager.h"
-#include "games/frame/cues.h"
 #include "games/frame/drag_copy.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/burger/burger_ui.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 #include "kit/touch/sprite_touch.h"
 
 namespace hall {
@@ -19,7 +19,7 @@ constexpr int kLastSauce = 11;
 constexpr float kInView = -3.14F;
 constexpr float kOutOfView = -5.5F;
 constexpr float kSlideSeconds = 0.5F;
-constexpr Color kUsedUp{144 / 255.0F, 144 / 255.0F, 144 / 255.0F, 1};
+constexpr Color kUsedUp = Color::Bytes(144, 144, 144);
 
 constexpr int kMostLayers = 10;
 constexpr float kSauceThickness = 0.05F;

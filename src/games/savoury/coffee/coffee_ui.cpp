@@ -1,9 +1,8 @@
 #include "games/savoury/coffee/coffee_ui.h"
 
 #include "framework/levels/food_data.h"
-#include "framework/timers/schedule_manager.h"
-#include "games/frame/cues.h"
 #include "games/savoury/coffee/coffee_world.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
@@ -13,7 +12,6 @@ constexpr Score kRightCoffeeAmount{.stars = 1, .coins = 15};
 constexpr Score kRightStep{.stars = 0.5F, .coins = 5};
 /// For cream without ice cream, or ice cream without cream.
 constexpr Score kLoneTopping{.stars = 0.25F, .coins = 5};
-constexpr float kSaveTipDelay = 1;
 
 }  // namespace
 
@@ -74,10 +72,7 @@ void UI_coffeegame::kindClick(int item, int /*lastItem*/) {
     Sounds().PlayUIButtonSound();
     meter->Offer();
     Judge(IsOrdered(item, demandInfo.kind), kRightStep);
-    const auto pointAtSave = [this] {
-        if (currentStep == "coffeegame") ShowTapTip("coffeeSaveTip", SaveButton());
-    };
-    ScheduleManager::Schedule({this, pointAtSave}, kSaveTipDelay);
+    HintAtSave("coffeegame", "coffeeSaveTip");
     Hide(*kindScroll);
     gameC->SetCoffeeKind(item);
     ShowSaveBtn();

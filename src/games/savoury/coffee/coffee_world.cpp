@@ -3,11 +3,12 @@
 #include "engine/motion/tween_player.h"
 #include "framework/guidance/vibration_manager.h"
 #include "framework/timers/schedule_manager.h"
+#include "framework/utilities/transform_extension.h"
 #include "games/frame/blob_piper.h"
-#include "games/frame/cues.h"
 #include "games/frame/ice_cubes.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/coffee/coffee_ui.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -168,10 +169,9 @@ void coffeegameC::iceOpenSpriteClick(SpriteTouch& button) {
 }
 
 void coffeegameC::RestScoopOnCream() {
-    Object& place = Glass("icecream");
     float y = Glass("mask/fill/1/2").Position().y + kScoopAboveDrink;
     for (const Object* blob : Glass("cream").Children()) y = std::max(y, blob->Position().y + kScoopAboveBlob);
-    place.SetPosition({place.Position().x, y});
+    TransformExtension::SetPosY(Glass("icecream"), y);
 }
 
 // The cup.

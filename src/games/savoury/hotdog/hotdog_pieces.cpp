@@ -1,8 +1,8 @@
 #include "games/savoury/hotdog/hotdog_pieces.h"
 
-#include "games/frame/pictures.h"
 #include "games/savoury/hotdog/hotdog_ui.h"
 #include "games/savoury/hotdog/hotdog_world.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -1,10 +1,10 @@
 #include "games/savoury/hotdog/hotdog_ui.h"
 
 #include "framework/levels/food_data.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/hotdog/hotdog_pieces.h"
 #include "games/savoury/hotdog/hotdog_world.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
-#include "games/frame/cues.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

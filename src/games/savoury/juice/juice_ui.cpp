@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/levels/food_data.h"
-#include "games/frame/cues.h"
 #include "games/savoury/juice/juice_world.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
@@ -79,7 +79,7 @@ void UI_juicegame::EndFruit() {
         gameC->ShowIceGame(demandInfo.juicecolor);
         Award(kRightFruits);
     } else {
-        const std::string& strongest = allchoosefruit.at(RandomInt(0, static_cast<int>(allchoosefruit.size()) - 1));
+        const std::string& strongest = RandomPick(allchoosefruit);
         gameC->ShowIceGame(juicegameC::fruitColor(ItemNumber(strongest)));
         Award(kWrongFruits);
     }

@@ -5,12 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
-#include "games/frame/cues.h"
 #include "games/frame/ice_cubes.h"
-#include "games/frame/pictures.h"
 #include "games/frame/vessel.h"
 #include "games/frame/world_face.h"
 #include "games/savoury/juice/juice_ui.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
-#include "games/frame/cues.h"
 #include "games/savoury/pizza/pizza_ui.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
 
 namespace hall {
@@ -27,10 +27,8 @@ Vec2 RandomPoint(float reach) { return {RandomFloat(-reach, reach), RandomFloat(
 }  // namespace
 
 void pizzacheeseDrag::Start() {
-    auto& drag = Block().Get<SpriteDrag>();
-    drag.OnBeginDragAction.Add(this, &pizzacheeseDrag::CheeseBeginDrag);
-    drag.OnDragAction.Add(this, &pizzacheeseDrag::CheeseDrag);
-    drag.OnEndDragAction.Add(this, &pizzacheeseDrag::CheeseEndDrag);
+    Block().Get<SpriteDrag>().Listen(this, &pizzacheeseDrag::CheeseBeginDrag, &pizzacheeseDrag::CheeseDrag,
+                                     &pizzacheeseDrag::CheeseEndDrag);
 }
 
 void pizzacheeseDrag::Note(const Collider& other, bool touching) {
@@ -63,9 +61,7 @@ void pizzacheeseDrag::GenerateCheese() const {
 }
 
 void pizzacheeseDrag::CheckCheesePos() const {
-    const Vec2 place = Block().LocalPosition();
-    Block().SetLocalPosition(
-        {std::clamp(place.x, kLeastPlace.x, kGreatestPlace.x), std::clamp(place.y, kLeastPlace.y, kGreatestPlace.y)});
+    Block().SetLocalPosition(Clamp(Block().LocalPosition(), kLeastPlace, kGreatestPlace));
 }
 
 void pizzacheeseDrag::UseUp() {

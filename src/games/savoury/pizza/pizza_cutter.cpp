@@ -4,9 +4,9 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
-#include "games/frame/cues.h"
 #include "games/savoury/pizza/pizza_ui.h"
 #include "games/savoury/pizza/pizza_world.h"
+#include "kit/cues.h"
 #include "kit/drag/drag_base.h"
 
 namespace hall {

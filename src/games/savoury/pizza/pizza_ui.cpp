@@ -2,8 +2,8 @@
 
 #include "engine/system/settings_store.h"
 #include "framework/levels/food_data.h"
-#include "games/frame/cues.h"
 #include "games/savoury/pizza/pizza_world.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {

@@ -6,18 +6,18 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 #include "framework/timers/schedule_manager.h"
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/pizza/pizza_cutter.h"
 #include "games/savoury/pizza/pizza_ui.h"
+#include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
 #include "kit/painter/finger_painting.h"
+#include "kit/pictures.h"
 #include "kit/touch/sprite_touch.h"
 
 namespace hall {
 namespace {
 
-constexpr float kDoughWobble = 0.2F;
+constexpr Vec2 kDoughWobble{0.2F, 0.2F};
 constexpr float kSecondsPerDough = 1.5F;
 constexpr int kFlatDough = 4;
 constexpr Vec2 kDoughAtRest{0, 0.1F};
@@ -52,14 +52,10 @@ void pizzagameC::Start() {
     pizzaTrans = Child("pizza");
     Self().Get<ScribblePeopleTest>(kCanvas).Init(kNozzleOffset);
 
-    auto& dough = Dough().Get<SpriteDrag>();
-    dough.OnBeginDragAction.Add(this, &pizzagameC::doughBeginDrag);
-    dough.OnDragAction.Add(this, &pizzagameC::doughDrag);
-    dough.OnEndDragAction.Add(this, &pizzagameC::doughEndDrag);
-    auto& bottle = Bottle().Get<SpriteDrag>();
-    bottle.OnBeginDragAction.Add(this, &pizzagameC::ketchupBeginDrag);
-    bottle.OnDragAction.Add(this, &pizzagameC::ketchupDrag);
-    bottle.OnEndDragAction.Add(this, &pizzagameC::ketchupEndDrag);
+    Dough().Get<SpriteDrag>().Listen(this, &pizzagameC::doughBeginDrag, &pizzagameC::doughDrag,
+                                     &pizzagameC::doughEndDrag);
+    Bottle().Get<SpriteDrag>().Listen(this, &pizzagameC::ketchupBeginDrag, &pizzagameC::ketchupDrag,
+                                      &pizzagameC::ketchupEndDrag);
 }
 
 // The dough.
@@ -75,14 +71,8 @@ void pizzagameC::doughBeginDrag() {
 }
 
 void pizzagameC::doughDrag() {
-    const Vec2 pulled = Dough().LocalPosition();
-    Dough().SetLocalPosition(
-        {std::clamp(pulled.x, -kDoughWobble, kDoughWobble), std::clamp(pulled.y, -kDoughWobble, kDoughWobble)});
-    if (timer < kSecondsPerDough) {
-        timer += FrameTime();
-        return;
-    }
-    timer = 0;
+    Dough().SetLocalPosition(Clamp(Dough().LocalPosition(), -kDoughWobble, kDoughWobble));
+    if (!TickOver(timer, kSecondsPerDough)) return;
     SetPicture(Dough(), "pizza_dough", ++completedoughNum);
     if (completedoughNum == kFlatDough) ShowKetchupGame();
 }

@@ -1,7 +1,7 @@
 #include "games/savoury/street_food/street_food_ui.h"
 
-#include "games/frame/cues.h"
 #include "games/savoury/street_food/street_food_world.h"
+#include "kit/cues.h"
 
 namespace hall {
 namespace {
@@ -43,12 +43,9 @@ void StreetFoodUi::BeginIngredients() {
 }
 
 void StreetFoodUi::IngreClick(int item, int /*lastItem*/) {
-    Sounds().PlayUIButtonSound();
-    Judge(IsStillWanted(item, OrderedIngredients(), chooseIngre), kSmile);
-    World().SetIngreNum(item);
-    Hide(*ingreScroll);
+    TakeTurn(*ingreScroll, item, OrderedIngredients(), chooseIngre);
     HideSaveBtn();
-    chooseIngre.push_back(Text(item));
+    World().SetIngreNum(item);
     // The last turn's pieces are still drawn until this frame ends, so they become part of the picture.
     if (chooseIngre.size() > 1) World().SaveDecor();
 }

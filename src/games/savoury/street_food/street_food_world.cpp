@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "games/frame/cues.h"
-#include "games/frame/pictures.h"
 #include "games/frame/sauce_trail.h"
 #include "games/savoury/street_food/spoon.h"
 #include "games/savoury/street_food/street_food_ui.h"
+#include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -1,9 +1,9 @@
 #include "games/savoury/taco/taco_ui.h"
 
 #include "framework/levels/food_data.h"
-#include "games/frame/pictures.h"
 #include "games/savoury/taco/taco_pieces.h"
 #include "games/savoury/taco/taco_world.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

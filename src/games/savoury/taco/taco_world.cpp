@@ -1,7 +1,7 @@
 #include "games/savoury/taco/taco_world.h"
 
-#include "games/frame/pictures.h"
 #include "games/savoury/taco/taco_ui.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {

@@ -7,11 +7,20 @@
 #include "framework/popups/ui_manager.h"
 #include "framework/sound/audio_player.h"
 
-// The sounds, sparkles and pointing hands that the games are seasoned with.
+// The sounds, sparkles and pointing hands that the screens and games are seasoned with.
 
 namespace hall {
 
 inline AudioPlayer& Sounds() { return AudioPlayer::Instance(); }
+
+/// The sound of a right or a wrong answer.
+inline void PlayVerdict(bool isRight) {
+    if (isRight) {
+        Sounds().PlayRightSound();
+    } else {
+        Sounds().PlayWrongSound();
+    }
+}
 
 /// A particle effect, in the middle of the screen unless a place is given.
 inline void ShowEffect(const std::string& name, Vec2 position = {}, float size = 1) {

@@ -1,4 +1,4 @@
-#include "screens/shared/doors.h"
+#include "kit/doors.h"
 
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
@@ -7,11 +7,12 @@
 namespace hall {
 
 void GoToMenu(const std::string& scene) {
-    ResourcesManager::Instance()->ChangeScene(scene, /*withLoading=*/true, /*withAds=*/false);
+    ResourcesManager::Instance()->ChangeScene(scene, /*withTransitionScene=*/true, /*withAds=*/false);
 }
 
 void GoToWork(const std::string& scene) {
-    ResourcesManager::Instance()->ChangeScene(scene, /*withLoading=*/true, GameData::Instance().isshowADs(true));
+    ResourcesManager::Instance()->ChangeScene(scene, /*withTransitionScene=*/true,
+                                              GameData::Instance().isshowADs(true));
 }
 
 void OfferInterstitial() {

@@ -1,4 +1,4 @@
-#include "framework/loading/transition_scene.h"
+#include "framework/resources/transition_scene.h"
 
 #include "engine/core/time.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"

@@ -1,4 +1,4 @@
-#include "engine/system/real_system.h"
+#include "engine/real_system.h"
 
 #include "engine/audio/sdl_speaker.h"
 #include "engine/core/log.h"

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "kit/doors.h"
+
 namespace hall {
 
-// The ways from one screen to another. All lead through the loading screen.
+// The ways from one screen to another, which all lead through the loading screen, and the adverts met on the way.
 
 /// To a menu, never with an advert.
 void GoToMenu(const std::string& scene);
