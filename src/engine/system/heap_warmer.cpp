@@ -8,8 +8,8 @@ namespace {
 constexpr int kWarmBytes = 24 << 20;
 /// This much of the heap may lie unused before it is given back.
 constexpr int kKeptBytes = 32 << 20;
-/// A block this large that finds no room in the heap is mapped apart. Otherwise every backdrop would leave a hole.
-constexpr int kApartBytes = 3 << 20;
+/// A block this large that finds no room in the heap is mapped apart. Otherwise large pictures would leave large holes.
+constexpr int kApartBytes = 512 << 10;
 constexpr int kPageBytes = 4096;
 
 }  // namespace
