@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 class MotionTest : public testing::Test {
 protected:
-    Action<> Note(std::string what) {
+    Action<> Note(const std::string& what) {
         return {&owner, [this, what] { notes.push_back(what); }};
     }
 
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(MotionTest, EasesOutAndCompletesOnTimeAlsoWhileHidden) {
     tween::MoveY(cake, 2, 0.5F).Then(Note("arrived"));
-    tween::MoveX(cake, 4, 0.5F).Eased(Ease::Linear);
+    tween::LocalMoveX(cake, 4, 0.5F).Eased(Ease::Linear);
     cake.Hide();
     run.Step(15);
     EXPECT_THAT(cake.Position(), IsNear({2, 1.5F}));
@@ -56,7 +56,7 @@ TEST_F(MotionTest, LoopsStartOverOrSwingBack) {
 }
 
 TEST_F(MotionTest, ReadsItsStartAfterTheDelayAndKeepsItForARestart) {
-    const Tween slide = tween::MoveX(cake, 3, 1).Eased(Ease::Linear).Delayed(0.5F);
+    const Tween slide = tween::LocalMoveX(cake, 3, 1).Eased(Ease::Linear).Delayed(0.5F);
     run.Step(10);
     cake.SetPosition({1, 0});
     run.Step(50);
@@ -84,7 +84,7 @@ TEST_F(MotionTest, KilledOrOrphanedTweensNeverComplete) {
 }
 
 TEST_F(MotionTest, SequenceRunsItsStepsInTurn) {
-    Sequence(owner).Wait(0.5F).Call(Note("go")).Append(tween::MoveX(cake, 1, 0.5F)).Then(Note("done"));
+    Sequence(owner).Wait(0.5F).Call(Note("go")).Append(tween::LocalMoveX(cake, 1, 0.5F)).Then(Note("done"));
     run.Step(29);
     EXPECT_TRUE(notes.empty());
     EXPECT_EQ(cake.Position().x, 0);

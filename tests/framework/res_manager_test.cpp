@@ -164,11 +164,11 @@ TEST_F(Loader, HandsOverALoosePictureWithoutKeepingIt) {
     SpritePtr sprite;
     std::string failed;
     ResManager::Instance().LoadSpriteFromStreamingAsset(
-        "a.png", [&](SpritePtr loaded) { sprite = loaded; }, 0, 1);
+        "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); }, 0, 1);
     ResManager::Instance().LoadTexture2DFromStreamingAsset("b.png", {}, false, true, [&](auto url) { failed = url; });
     run.Step(3);
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->pivot, Vec2(0, 1));
+    EXPECT_EQ(sprite->pivot, (Vec2{0, 1}));
     EXPECT_EQ(failed, "b.png");
     EXPECT_FALSE(ResManager::Instance().GetAsset("a.png", AssetPath::PackagedData));
 }

@@ -6,8 +6,8 @@
 namespace hall {
 namespace {
 
-/// A burger with its patty fried, of an order for sauce 9 and ingredients 2 and 3. Sauce 8 and ingredient 1 are open
-/// too.
+/// A burger with its patty fried, of an order for sauce 9 and ingredients 2 and 3.
+/// Sauce 8 and ingredient 1 are open too.
 struct Stacking : Kitchen {
     static constexpr float kStarsSoFar = 1.5F;
     static constexpr int kCoinsSoFar = 25;

@@ -123,7 +123,7 @@ TEST(Picker, IntroRunsFromTheEndAndLeavesHiddenItemsOutOfReach) {
 
     strip.run.Advance(0.45F);
     strip.run.Tap(strip.At(5));
-    EXPECT_NEAR(strip.Content().AnchoredPosition().x, (768 - 1332) / 2, 1);
+    EXPECT_NEAR(strip.Content().AnchoredPosition().x, (768 - 1332) / 2.0, 1);
     strip.run.Advance(0.55F);
     EXPECT_EQ(strip.Content().AnchoredPosition().x, 0);
     EXPECT_EQ(strip.Content().Size().x, 1332);

@@ -16,14 +16,6 @@ std::vector<int> Books() {
     return {Settings().GetInt("GoldNum"), Settings().GetInt("cakeStarNum"), Settings().GetInt("cakeLevel")};
 }
 
-int FilledStars(Visit& run, const std::string& view) {
-    int filled = 0;
-    for (int star = 1; star <= 3; ++star) {
-        filled += run.At(Text("Reward/", view, "/star", star, "/fill")).Get<UiImage>().color.a == 1;
-    }
-    return filled;
-}
-
 bool IsBeaming(Visit& run) {
     const std::string face = Text("cPeople/root/", GameData::Instance().choosePeople, "/face");
     return run.WorldRoot().Get<Animator>(face).State() == "happy";
@@ -68,7 +60,7 @@ TEST(Counter, ThePageRoundsStarsDownAndTheBooksRoundThemUp) {
         Visit run;
         run.ReturnWithOrder(order.stars, 300);
         run.Advance(1.5F);
-        EXPECT_EQ(FilledStars(run, order.view), order.shown);
+        EXPECT_EQ(run.FilledStars("Reward/" + order.view), order.shown);
         EXPECT_EQ(run.Reads("Reward/" + order.view + "/txt_coin"), "300");
         EXPECT_EQ(Books(), (std::vector{0, 0, 1}));
 
@@ -162,7 +154,7 @@ TEST(ResultPage, TheStarAdvertMakesThreeStarsAndEndsTheOffers) {
     run.Touch("Reward/star/ADBtn");
     run.WatchAdvert();
     run.Advance(1);
-    EXPECT_EQ(FilledStars(run, "star"), 3);
+    EXPECT_EQ(run.FilledStars("Reward/star"), 3);
     EXPECT_FALSE(run.Shows("Reward/star/ADBtn"));
     EXPECT_FALSE(run.Shows("Reward/star/freshBtn"));
     run.Touch("Reward/star/nextBtn");
@@ -218,8 +210,7 @@ TEST(GiftBox, ShowsANewItemOnceAndHoldsTheNextCustomerBack) {
 }
 
 TEST(ResultPage, ItsWordsAndTheGiftsFitInEveryLanguage) {
-    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Italian", "Dutch",
-                                 "ChineseSimplified", "ChineseTraditional", "Russian", "Korean"}) {
+    for (const char* language : kAllLanguages) {
         Visit run({.language = language});
         run.ReturnWithOrder(3, 120, kGift);
         run.ExpectAllWordsFit();

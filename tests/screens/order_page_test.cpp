@@ -1,4 +1,3 @@
-#include "engine/ui/ui_image.h"
 #include "screens/visit.h"
 
 namespace hall {
@@ -15,21 +14,13 @@ void OpenOrders(Visit& run, int level) {
     run.Touch("starNum/StarBtn");
 }
 
-int FilledStars(Visit& run, int level) {
-    int filled = 0;
-    for (int star = 1; star <= 3; ++star) {
-        filled += run.At(Text(kRows, level, "/star", star, "/fill")).Get<UiImage>().color.a == 1;
-    }
-    return filled;
-}
-
 TEST(OrderPage, ShowsTheBestStarsOfOpenOrdersOnly) {
     Visit run;
     for (const auto& [level, stars] : {std::pair{1, 2}, {2, 7}, {4, 3}})
         Settings().SetInt(Text("cake", level, "star"), stars);
     OpenOrders(run, 3);
     for (const auto& [level, stars] : {std::pair{1, 2}, {2, 3}, {3, 0}, {4, 0}}) {
-        EXPECT_EQ(FilledStars(run, level), stars) << level;
+        EXPECT_EQ(run.FilledStars(Text(kRows, level)), stars) << level;
         EXPECT_EQ(run.Shows(Text(kRows, level, "/lock")), level > 3);
     }
     run.Touch(kRows + "4");

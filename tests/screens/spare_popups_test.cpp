@@ -125,8 +125,7 @@ TEST(ItemOffer, HandsOnAnyRewardEvenWhenHidden) {
 }
 
 TEST(Popups, TheirWordsFitInEveryLanguage) {
-    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Italian", "Dutch", "Russian",
-                                 "Korean", "ChineseSimplified", "ChineseTraditional"}) {
+    for (const char* language : kAllLanguages) {
         SCOPED_TRACE(language);
         Visit run({.language = language});
         run.Enter("demandscene");

@@ -1,5 +1,6 @@
 #include "screens/visit.h"
 
+#include "engine/ui/ui_image.h"
 #include "framework/platform/stand_in/advert_card.h"
 #include "framework/resources/resoureces_searcher.h"
 
@@ -11,6 +12,12 @@ constexpr float kSettleSeconds = 0.4F;
 Object& AdvertPart(const char* path) { return TheOne<AdvertCard>().Child(path); }
 
 }  // namespace
+
+int Visit::FilledStars(const std::string& path) {
+    int filled = 0;
+    for (int star = 1; star <= 3; ++star) filled += At(Text(path, "/star", star, "/fill")).Get<UiImage>().color.a == 1;
+    return filled;
+}
 
 bool Visit::Heard(const std::string& effect) const {
     return std::ranges::count(sounds.played, "Sound/Effect/" + effect) > 0;

@@ -10,6 +10,10 @@
 
 namespace hall {
 
+constexpr const char* kAllLanguages[] = {"English",           "German", "French",  "Spanish", "Portuguese",
+                                         "Italian",           "Dutch",  "Russian", "Korean",  "ChineseSimplified",
+                                         "ChineseTraditional"};
+
 /// A run of the game as a visitor sees it: things are found by their path below the screen's UI root, and only what
 /// shows can be tapped. Anything logged as a warning fails the test.
 class Visit : public TestRun {
@@ -23,6 +27,8 @@ public:
         return object && object->IsActive();
     }
     std::string Reads(const std::string& path) { return At(path).Get<UiText>().text; }
+    /// How many of the three stars below a path are filled.
+    int FilledStars(const std::string& path);
     bool Heard(const std::string& effect) const;
     void ExpectAllWordsFit();
 

@@ -38,9 +38,8 @@ SpritePtr MakeSprite(const std::string& name) {
     if (plain.contains(name)) return Paint(100, 100, [pixel = plain.at(name)](int, int) { return pixel; });
     if (name == "disc") return Paint(100, 100, DiscPixel);
     if (name == "flag") return Paint(100, 100, [](int, int y) { return y < 50 ? kRed : kBlue; });
-    if (name == "wall")
-        return Paint(
-            768, 1708, [](int, int) { return kGreen; }, true);
+    const auto green = [](int, int) { return kGreen; };
+    if (name == "wall") return Paint(768, 1708, green, /*opaque=*/true);
     if (name == "chequer") {
         return Paint(300, 201, [](int x, int y) { return (x / 10 + y / 10) % 2 ? kRed : Pixel{0, 0, 128, 128}; });
     }

@@ -118,7 +118,7 @@ TEST_F(Pack, FitsInkIntoTheMiddleAndKeepsItsOutlineReadable) {
     ASSERT_THAT(Run(), IsEmpty());
 
     const SpritePtr icon = SpriteNamed("icon");
-    EXPECT_EQ(icon->size, Vec2(80, 80));
+    EXPECT_EQ(icon->size, (Vec2{80, 80}));
     EXPECT_EQ(icon->source.width, 80);
     EXPECT_NEAR(icon->InkBounds().Min().y, -0.21F, 0.015F);
     // At a quarter of the size the outline of 4 is two pixels wide, and not one.

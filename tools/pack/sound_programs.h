@@ -3,8 +3,8 @@
 #include "pack/files.h"
 #include "pack/sound_wave.h"
 
-// The outside programs that sound is made with. Each function throws `ContentError` when its program is missing or
-// complains.
+// The outside programs that sound is made with.
+// Each function throws `ContentError` when its program is missing or complains.
 namespace hall::pack {
 
 /// The MIDI file of an ABC score. A warning, such as a bar of the wrong length, counts as an error.

@@ -14,8 +14,8 @@ struct LoadedSprites {
 };
 
 /// Makes the current run take its engine scenes from the built-in resources "Scenes/...", and the sprites that
-/// templates name from the loaded archives or else the built-in atlas. "builtin/name" is the built-in sprite whatever
-/// is loaded.
+/// templates name from the loaded archives or else the built-in atlas.
+/// "builtin/name" is the built-in sprite whatever is loaded.
 void UsePackagedAssets();
 
 }  // namespace hall

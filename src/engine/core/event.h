@@ -28,13 +28,6 @@ public:
 
     void Clear() { handlers_.clear(); }
 
-    bool HasHandlers() const {
-        for (const auto& handler : handlers_) {
-            if (handler) return true;
-        }
-        return false;
-    }
-
     /// Calls the handlers that are there now, in the order they came. They may add and remove others meanwhile.
     void operator()(Args... args) const {
         const std::vector<Action<Args...>> snapshot = handlers_;

@@ -55,10 +55,10 @@ public:
     /// Every pointer that is down or was released in this frame, oldest first.
     const std::vector<Pointer>& Pointers() const { return pointers_; }
 
-    /// A loss of focus releases every pointer.
     /// For as long as `owner` lives, no new press becomes "the pointer": only the canvas hears of it.
     void ReserveForCanvas(Tracked& owner) { reservedBy_.emplace_back(owner); }
 
+    /// A loss of focus releases every pointer.
     bool HasFocus() const { return focused_; }
 
 private:

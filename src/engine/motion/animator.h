@@ -9,6 +9,9 @@
 
 namespace hall {
 
+/// The seconds of a cross-fade that is over by the next frame.
+constexpr float kAtOnce = 0.01F;
+
 /// Plays one of several named states, each a few keyframed tracks on this object and those below it.
 ///
 ///     "Animator": {"state": "idle", "states": {

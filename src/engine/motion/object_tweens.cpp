@@ -34,7 +34,6 @@ Tween OneAxis(Ref<Object> object, Property property, float Vec2::*axis, float to
 }  // namespace
 
 Tween Move(Ref<Object> object, Vec2 to, float seconds) { return Both(object, kPosition, to, seconds); }
-Tween MoveX(Ref<Object> object, float to, float seconds) { return OneAxis(object, kPosition, &Vec2::x, to, seconds); }
 Tween MoveY(Ref<Object> object, float to, float seconds) { return OneAxis(object, kPosition, &Vec2::y, to, seconds); }
 
 Tween LocalMove(Ref<Object> object, Vec2 to, float seconds) { return Both(object, kLocalPosition, to, seconds); }
@@ -47,7 +46,6 @@ Tween LocalMoveY(Ref<Object> object, float to, float seconds) {
 
 Tween Scale(Ref<Object> object, Vec2 to, float seconds) { return Both(object, kScale, to, seconds); }
 Tween Scale(Ref<Object> object, float to, float seconds) { return Scale(object, Vec2{to, to}, seconds); }
-Tween ScaleX(Ref<Object> object, float to, float seconds) { return OneAxis(object, kScale, &Vec2::x, to, seconds); }
 Tween ScaleY(Ref<Object> object, float to, float seconds) { return OneAxis(object, kScale, &Vec2::y, to, seconds); }
 
 Tween Rotate(Ref<Object> object, float degrees, float seconds) {

@@ -111,7 +111,7 @@ std::shared_ptr<const Track> ReadTrack(const FieldSource& source, const std::str
     if (property == "color")    return track(+[](Object& o) { return o.Get<SpriteRenderer>().color; },
                                              +[](Object& o, Color color) { o.Get<SpriteRenderer>().color = color; });
     if (property == "sprite")   return track(+[](Object& o) { return o.Get<SpriteRenderer>().sprite; },
-                                             +[](Object& o, SpritePtr s) { o.Get<SpriteRenderer>().sprite = s; });
+                                             +[](Object& o, SpritePtr s) { o.Get<SpriteRenderer>().sprite.swap(s); });
     // clang-format on
     throw Fault("a track can't change \"", property, "\"");
 }

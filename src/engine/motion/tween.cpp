@@ -149,8 +149,8 @@ Tween Start(Ref<Tracked> target, float seconds, std::function<Blend()> begin) {
 }
 
 Tween Value(Ref<Tracked> target, float from, float to, float seconds, std::function<void(float)> set) {
-    return To(
-        target, [from] { return from; }, std::move(set), to, seconds);
+    const auto get = [from] { return from; };
+    return To(target, get, std::move(set), to, seconds);
 }
 
 Tween Wait(Ref<Tracked> target, float seconds) {

@@ -63,7 +63,7 @@ private:
 
 /// Waits, calls and tweens, one after the other. It can be delayed, looped (not yoyoed), paused and killed as a whole.
 ///
-///     seq = Sequence(this).Wait(0.02F).Call(this, &UI_demand::CountUp).Loops();
+///     seq = Sequence(this).Wait(0.02F).Call(this, &UI_demandscene::CountUp).Loops();
 class Sequence : public Tween {
 public:
     /// An empty sequence that starts at once and dies with `owner`, which is also its target for `tween::Kill`.
@@ -104,7 +104,6 @@ Tween Field(Ref<Tracked> target, T& field, std::type_identity_t<T> to, float sec
 
 // In the world.
 Tween Move(Ref<Object> object, Vec2 to, float seconds);
-Tween MoveX(Ref<Object> object, float to, float seconds);
 Tween MoveY(Ref<Object> object, float to, float seconds);
 
 // Within the parent.
@@ -113,7 +112,6 @@ Tween LocalMoveX(Ref<Object> object, float to, float seconds);
 Tween LocalMoveY(Ref<Object> object, float to, float seconds);
 Tween Scale(Ref<Object> object, Vec2 to, float seconds);
 Tween Scale(Ref<Object> object, float to, float seconds);
-Tween ScaleX(Ref<Object> object, float to, float seconds);
 Tween ScaleY(Ref<Object> object, float to, float seconds);
 /// Through the plain difference of the two angles, so 0 to 360 is a full turn.
 Tween Rotate(Ref<Object> object, float degrees, float seconds);

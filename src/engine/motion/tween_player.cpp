@@ -28,12 +28,6 @@ void TweenPlayer::Pause() {
     tween_.Pause();
 }
 
-void TweenPlayer::Restart() {
-    tween_.Kill();
-    begun_ = false;
-    Play();
-}
-
 void TweenPlayer::Resume() {
     if (!autoPlay || !IsRunning()) return;
     if (!std::exchange(begun_, true)) Begin();

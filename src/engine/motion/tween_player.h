@@ -31,7 +31,6 @@ public:
     /// Goes on from where it was paused.
     void Play();
     void Pause();
-    void Restart();
     bool IsPlaying() const { return tween_.IsPlaying(); }
 
 private:

@@ -76,11 +76,6 @@ void CircleCollider::Describe(Schema<CircleCollider>& schema) {
     schema.Inherit<Collider>().Field("radius", &CircleCollider::radius_);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Refit();
-}
-
 std::optional<Shape> CircleCollider::Build() const {
     if (radius_ > 0) return Shape::Circle({}, radius_);
     const Sprite* picture = PictureOf(Self());
@@ -92,11 +87,6 @@ void PolygonCollider::Describe(Schema<PolygonCollider>& schema) {
     schema.Inherit<Collider>()
         .Field("points", &PolygonCollider::points_)
         .Field("fillHoles", &PolygonCollider::fillHoles_);
-}
-
-void PolygonCollider::SetPoints(Outline points) {
-    points_ = std::move(points);
-    Refit();
 }
 
 std::optional<Shape> PolygonCollider::Build() const {

@@ -84,8 +84,6 @@ class CircleCollider : public Collider {
 public:
     static void Describe(Schema<CircleCollider>& schema);
 
-    void SetRadius(float radius);
-
 private:
     std::optional<Shape> Build() const override;
 
@@ -97,8 +95,6 @@ private:
 class PolygonCollider : public Collider {
 public:
     static void Describe(Schema<PolygonCollider>& schema);
-
-    void SetPoints(Outline points);
 
 private:
     std::optional<Shape> Build() const override;

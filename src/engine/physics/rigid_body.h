@@ -24,8 +24,6 @@ public:
     float spinDrag = 0.5F;
     bool fixedRotation = false;
 
-    /// A kick. Every body takes it as if it weighed 1.
-    void AddImpulse(Vec2 impulse) { velocity += impulse; }
     /// Comes to rest where it is, for good.
     void Stop();
 

@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     bool IsOpaque(int x, int y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_ && image_.At(x, y).a >= kOpaqueFrom;

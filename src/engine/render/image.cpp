@@ -127,10 +127,4 @@ Image Image::Crop(PixelRect area) const {
     return part;
 }
 
-void Image::FlipRows() {
-    for (int y = 0; y < height_ / 2 && width_ > 0; ++y) {
-        std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));
-    }
-}
-
 }  // namespace hall

@@ -50,7 +50,6 @@ public:
 
     /// A copy of `area`; whatever of it lies outside this image is transparent.
     Image Crop(PixelRect area) const;
-    void FlipRows();
 
     bool operator==(const Image&) const = default;
 

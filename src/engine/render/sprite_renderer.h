@@ -16,8 +16,7 @@ public:
     /// When set, the size in world units to which the sprite is stretched. Its border keeps its own size.
     Vec2 size;
 
-    /// The sprite's whole canvas, in the object's own space and in the world. Without a sprite, just the object's
-    /// place.
+    /// The sprite's whole canvas, in the object's own space and in the world. Without one, just the object's place.
     Rect LocalBounds() const;
     Rect WorldBounds() const;
 

@@ -46,8 +46,6 @@ void Component::CallLater(std::string name, float seconds, Action<> call) {
 
 void Component::CancelCall(std::string_view name) { Service<Routines>().Stop(*this, name); }
 
-bool Component::IsCallPending(std::string_view name) const { return Service<Routines>().IsRunning(*this, name); }
-
 void Component::Settle() {
     if (ending_) return;
     if (!object_->IsActive()) {

@@ -35,15 +35,13 @@ public:
     void Remove();
     void RemoveNow();
 
-    /// Runs the routine up to its first wait. It ends when the object is deactivated, and can't start on an inactive
-    /// one.
+    /// Runs the routine up to its first wait. It can start, and goes on, only while the object is active.
     void StartRoutine(Routine routine);
     void StopRoutines();
 
     /// A delayed call with a name to cancel it by. It outlasts deactivation, but not the component.
     void CallLater(std::string name, float seconds, Action<> call);
     void CancelCall(std::string_view name);
-    bool IsCallPending(std::string_view name) const;
 
     /// Raised after `OnDisabled`, for members that must end when their component is hidden or destroyed.
     Event<> stopped;

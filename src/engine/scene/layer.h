@@ -34,7 +34,6 @@ public:
     }
 
     void Add(Layer layer) { bits_ |= layer.Bit(); }
-    void Remove(Layer layer) { bits_ &= ~layer.Bit(); }
     bool Has(Layer layer) const { return (bits_ & layer.Bit()) != 0; }
     bool operator==(const LayerMask&) const = default;
 

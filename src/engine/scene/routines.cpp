@@ -1,7 +1,5 @@
 #include "engine/scene/routines.h"
 
-#include <algorithm>
-
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 
@@ -35,11 +33,6 @@ void Routines::Stop(const Tracked& owner, std::string_view name) {
     for (const auto& entry : entries_) {
         if (entry->owner.Id() == owner.Id() && entry->name == name) entry->owner = nullptr;
     }
-}
-
-bool Routines::IsRunning(const Tracked& owner, std::string_view name) const {
-    return std::ranges::any_of(entries_,
-                               [&](const auto& entry) { return entry->owner == &owner && entry->name == name; });
 }
 
 void Routines::Step() {

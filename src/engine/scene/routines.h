@@ -16,7 +16,6 @@ public:
     void Start(Tracked& owner, Routine routine, std::string name = {});
     /// Ends the owner's routines of that name. One that is running goes on to its next wait.
     void Stop(const Tracked& owner, std::string_view name = {});
-    bool IsRunning(const Tracked& owner, std::string_view name = {}) const;
 
     void Step();
 

@@ -13,7 +13,7 @@ struct FieldInfo {
     std::function<void(void* self, const FieldSource&)> read;
     std::function<void(const void* from, void* to, const Counterparts&)> copy;
     /// Set for events, in place of the other two.
-    std::function<void(void* self, Action<> handler)> subscribe;
+    std::function<void(void* self, const Action<>& handler)> subscribe;
 };
 
 /// A method that a template or a message can name. It isn't called when the argument is of another type.
@@ -67,7 +67,7 @@ public:
     /// A template ties an event to a handler by name. The handler takes the sending component, or nothing.
     template <class... Args, class Class>
     Schema& Field(const char* name, Event<Args...> Class::*event) {
-        members.fields.push_back({.name = name, .subscribe = [event](void* self, Action<> handler) {
+        members.fields.push_back({.name = name, .subscribe = [event](void* self, const Action<>& handler) {
                                       (Cast(self).*event).Add(handler.Owner(), [handler](Args...) { handler(); });
                                   }});
         return *this;
@@ -88,12 +88,6 @@ public:
             std::invoke(set, Cast(to), std::move(value));
         };
         members.fields.push_back({.name = name, .read = read, .copy = copy});
-        return *this;
-    }
-
-    /// A key that is only a way of writing other fields, so a copy needs nothing from it.
-    Schema& Shorthand(const char* name, void (*read)(T&, const FieldSource&)) {
-        members.fields.push_back({name, [read](void* self, const FieldSource& source) { read(Cast(self), source); }});
         return *this;
     }
 

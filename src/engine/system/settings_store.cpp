@@ -41,8 +41,6 @@ std::string SettingsStore::GetString(std::string_view key, std::string fallback)
     return shelves_->Get(key, std::move(fallback));
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return shelves_->values.contains(key); }
-
 void SettingsStore::SetInt(std::string_view key, int value) { shelves_->Set(key, value); }
 
 void SettingsStore::SetFloat(std::string_view key, float value) { shelves_->Set(key, value); }

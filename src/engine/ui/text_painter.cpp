@@ -53,7 +53,9 @@ Color Premultiplied(Color color, uint8_t coverage) { return color.WithAlpha(1) *
 Image Colour(const Coverage& letters, const TextBrush& brush) {
     const Coverage fill = Grown(letters, brush.weight);
     const Coverage outline = brush.outline > 0 ? Grown(fill, brush.outline) : Coverage(fill.width, fill.height);
-    const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto byte = [](float value) {
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
+    };
     Image image(fill.width, fill.height);
     for (int y = 0; y < fill.height; ++y) {
         for (int x = 0; x < fill.width; ++x) {

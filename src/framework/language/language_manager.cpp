@@ -81,7 +81,7 @@ bool LanguageManager::IsChinese() const {
 
 Json LanguageManager::TableOf(std::string_view language) const {
     constexpr size_t kOnly = 0;  // The file wraps each of its tables in a list of one.
-    const Json table = UIjd["Language"][kOnly][language][kOnly];
+    Json table = UIjd["Language"][kOnly][language][kOnly];
     if (!table.IsObject()) throw Fault(kTablePath, " has no language ", language);
     return table;
 }

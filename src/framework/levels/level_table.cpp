@@ -31,7 +31,8 @@ Color LevelRecord::Colour(std::string_view member) const {
     return {channel(0), channel(1), channel(2), 1};
 }
 
-LevelTable::LevelTable(std::string food) : LevelTable(food, Service<Resources>().Read(PathOf(food)).value_or("")) {}
+LevelTable::LevelTable(const std::string& food)
+    : LevelTable(food, Service<Resources>().Read(PathOf(food)).value_or("")) {}
 
 LevelTable::LevelTable(std::string food, std::string_view text) : food_(std::move(food)) {
     try {

@@ -28,7 +28,7 @@ private:
 class LevelTable {
 public:
     /// Reads the food's built-in table. A broken one troubles nobody until a level of it is asked for.
-    explicit LevelTable(std::string food);
+    explicit LevelTable(const std::string& food);
     /// The same, from the table's text.
     LevelTable(std::string food, std::string_view text);
 

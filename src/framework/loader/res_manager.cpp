@@ -64,7 +64,7 @@ AssetPtr ResManager::GetAsset(const std::string& url, AssetPath path) const {
     return entry == loaded_.end() ? nullptr : entry->second;
 }
 
-void ResManager::LoadAsset(const AssetPtr& asset, AssetCallback onLoaded, AssetCallback onLoadFailed) {
+void ResManager::LoadAsset(const AssetPtr& asset, const AssetCallback& onLoaded, const AssetCallback& onLoadFailed) {
     const std::string key = KeyOf(asset->url, asset->path);
     if (failed_.contains(key)) return CallIfSet(onLoadFailed, asset);
     if (const AssetPtr loaded = GetAsset(asset->url, asset->path)) {
@@ -111,8 +111,8 @@ Routine ResManager::Read(Asset& asset, bool& loaded) {
     if (loaded) Trace(Text("Load Success :", asset.pathName(), "->", asset.url));
 }
 
-void ResManager::LoadGroup(const Group& assetGroup, std::function<void(const Group&)> onLoaded,
-                           std::function<void(const Group&, float)> onProgress) {
+void ResManager::LoadGroup(const Group& assetGroup, const std::function<void(const Group&)>& onLoaded,
+                           const std::function<void(const Group&, float)>& onProgress) {
     if (assetGroup.empty()) return CallIfSet(onLoaded, assetGroup);
     const auto results = std::make_shared<Group>(assetGroup);
     const auto ended = std::make_shared<std::size_t>(0);
@@ -131,7 +131,7 @@ void ResManager::LoadTexture2DFromStreamingAsset(const std::string& url, std::fu
     StartRoutine(LoadLoosePicture(url, std::move(onLoaded), std::move(onLoadFailed)));
 }
 
-void ResManager::LoadSpriteFromStreamingAsset(const std::string& url, std::function<void(SpritePtr)> onLoaded,
+void ResManager::LoadSpriteFromStreamingAsset(const std::string& url, const std::function<void(SpritePtr)>& onLoaded,
                                               float pivot_x, float pivot_y, bool isAsyncInIOS,
                                               FailureCallback onLoadFailed) {
     const auto makeSprite = [=](TexturePtr texture) {

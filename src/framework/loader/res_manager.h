@@ -6,7 +6,7 @@
 namespace hall {
 
 /// Loads single assets from four sources, a few at a time, and remembers both what it has loaded and what failed.
-/// It stands beside the scene archives of the `ResourcesManager`; no screen needs it so far.
+/// It stands beside the scene archives of the `ResourcesManager`.
 ///
 /// Any callback may be empty. Releasing an asset lets go of its results, which end when nobody else holds them.
 class ResManager : public OnDemand<ResManager> {
@@ -31,17 +31,17 @@ public:
 
     /// `onLoaded` gets the first asset that was loaded from this source and url, which need not be `asset`. A key that
     /// is loaded already, or has failed, answers at once.
-    void LoadAsset(const AssetPtr& asset, AssetCallback onLoaded, AssetCallback onLoadFailed = {});
+    void LoadAsset(const AssetPtr& asset, const AssetCallback& onLoaded, const AssetCallback& onLoadFailed = {});
     /// The callbacks get the members in the order in which they ended. One that failed is there as it was asked for.
-    void LoadGroup(const Group& assetGroup, std::function<void(const Group&)> onLoaded,
-                   std::function<void(const Group&, float)> onProgress = {});
+    void LoadGroup(const Group& assetGroup, const std::function<void(const Group&)>& onLoaded,
+                   const std::function<void(const Group&, float)>& onProgress = {});
     AssetPtr GetAsset(const std::string& url, AssetPath path) const;
 
     /// A picture of the packaged data folder, outside the tables and the limit on loads.
     void LoadTexture2DFromStreamingAsset(const std::string& url, std::function<void(TexturePtr)> onLoaded,
                                          bool isAsyncInIOS = false, bool readOnly = true,
                                          FailureCallback onLoadFailed = {});
-    void LoadSpriteFromStreamingAsset(const std::string& url, std::function<void(SpritePtr)> onLoaded,
+    void LoadSpriteFromStreamingAsset(const std::string& url, const std::function<void(SpritePtr)>& onLoaded,
                                       float pivot_x = 0.5F, float pivot_y = 0.5F, bool isAsyncInIOS = false,
                                       FailureCallback onLoadFailed = {});
 

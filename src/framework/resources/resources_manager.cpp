@@ -60,15 +60,16 @@ Routine ResourcesManager::LoadIndexAndCommonSet() {
         QuitWithError("The game can't start: its scene index ", TxtPath(), " is missing or damaged");
         co_return;
     }
-    const auto load = [&](const std::string& path, ArchiveTaker take) {
+    const auto load = [&](const std::string& path, const ArchiveTaker& take) {
         StartRoutine(LoadArchive(path, [this, path, take, pending](ArchivePtr archive) {
             if (!archive) return QuitWithError("The game can't start without ", path);
             take(std::move(archive));
             isReady_ = --*pending == 0;
         }));
     };
-    for (const auto& path : common.resName) load(path, [this](ArchivePtr atlas) { TakeCommonAtlas(*atlas); });
-    for (const auto& path : common.prefabsName) load(path, [this](ArchivePtr set) { commonAssetBundle_ = set; });
+    for (const auto& path : common.resName) load(path, [this](const ArchivePtr& atlas) { TakeCommonAtlas(*atlas); });
+    for (const auto& path : common.prefabsName)
+        load(path, [this](ArchivePtr set) { commonAssetBundle_ = std::move(set); });
 }
 
 void ResourcesManager::ChangeScene(const std::string& sceneName, bool withTransitionScene, bool withAds,

@@ -74,13 +74,13 @@ std::optional<std::string> AudioManager::PlayMusic(const std::string& resourcePa
     }
     const ClipPtr clip = Load(resourcePath);
     if (!clip) return std::nullopt;
-    const std::string guid = PlayMusic(clip, volume, isLoop, dontDestroy);
+    std::string guid = PlayMusic(clip, volume, isLoop, dontDestroy);
     m_musicAudio.back().path = resourcePath;
     return guid;
 }
 
 std::string AudioManager::PlayMusic(const ClipPtr& clip, float volume, bool isLoop, bool /*dontDestroy*/) {
-    const std::string guid = Text(++lastGuid_);
+    std::string guid = Text(++lastGuid_);
     AudioSource& source = AddSource("Music_" + guid, clip, volume, isLoop);
     source.Play();
     m_musicAudio.push_back({.guid = guid, .source = source});

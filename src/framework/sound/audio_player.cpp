@@ -22,7 +22,7 @@ AudioSource& SingleChannel() {
 }  // namespace
 
 std::string AudioPlayer::Cycle::Take() {
-    const std::string name = Text(stem, next);
+    std::string name = Text(stem, next);
     next = next % count + 1;
     return name;
 }
@@ -105,7 +105,7 @@ float AudioPlayer::GetVoiceLength(const std::string& fileName, const std::string
 }
 
 std::string AudioPlayer::LoggedVoicePath(const std::string& fileName, const std::string& lan) const {
-    const std::string path = GetVoicePath(fileName, lan);
+    std::string path = GetVoicePath(fileName, lan);
     LogDebug("path: ", path);
     return path;
 }

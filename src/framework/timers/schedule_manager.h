@@ -9,7 +9,7 @@ namespace hall {
 /// Runs actions later, whether or not their object is shown by then. An action whose owner is gone does nothing, and
 /// the loading screen cancels all that are left.
 ///
-///     ScheduleManager::Schedule({this, &UI_cupcake::Leave}, 2);
+///     ScheduleManager::Schedule({this, &MiniGameWorld::ReturnToCounter}, 2);
 class ScheduleManager : public OnDemand<ScheduleManager> {
 public:
     static constexpr const char* kObjectName = "[Schedule]";

@@ -23,9 +23,8 @@ void Aim::Lean(Object& landed) const {
 }
 
 void OpenNozzle(Object& stream, int sauce) {
-    constexpr float kBlendSeconds = 0.01F;
     stream.Show();
-    stream.Get<Animator>().CrossFade(Text(sauce), kBlendSeconds);
+    stream.Get<Animator>().CrossFade(Text(sauce), kAtOnce);
 }
 
 }  // namespace hall

@@ -33,8 +33,7 @@ public:
 protected:
     void Start() override;
 
-    /// The usual final save: adds the layer "shot", which holds what only the last picture shows, and serves a
-    /// photograph.
+    /// The usual final save: serves a photograph that has the layer "shot" too, which no earlier one shows.
     void FinalSave();
     SpritePtr Photograph() const;
     /// Completes the order with this picture, celebrates, and returns to the counter.

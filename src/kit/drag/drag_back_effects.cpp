@@ -1,6 +1,7 @@
 // The ways in which a dragged piece goes back.
 
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_tweens.h"
 #include "kit/drag/drag_base.h"
 
 namespace hall {
@@ -34,12 +35,10 @@ void DragBase::BackPosition(DragBackEffect effect) {
             Lock();
             tween::Scale(target, 0, backDuring).Eased(tweenEase).Then(this, &DragBase::Vanish);
             break;
-        case DragBackEffect::FadeOutDestroy: {
+        case DragBackEffect::FadeOutDestroy:
             Lock();
-            auto& group = target.GetOrAdd<UiOpacity>();
-            tween::Field(group, group.opacity, 0, backDuring).Eased(tweenEase).Then(this, &DragBase::Vanish);
+            tween::Fade(target.GetOrAdd<UiOpacity>(), 0, backDuring).Eased(tweenEase).Then(this, &DragBase::Vanish);
             break;
-        }
         case DragBackEffect::Destroy: target.Destroy(); break;
     }
 }

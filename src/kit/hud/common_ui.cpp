@@ -20,7 +20,13 @@ namespace {
 constexpr int kFacesPerReaction = 3;
 
 constexpr float kEntrySeconds = 0.5F;
+constexpr float kEntryFirstScale = 0.4F;
 constexpr float kSlideSeconds = 0.5F;
+constexpr float kBubbleFirstScale = 0.01F;
+constexpr float kBubbleScale = 1.2F;
+constexpr float kBubbleSeconds = 0.5F;
+constexpr float kThrobScale = 1.1F;
+constexpr float kThrobSeconds = 0.3F;
 constexpr Vec2 kMenuPlace{70, -100};
 constexpr Vec2 kCountPlace{27, -18};
 /// The width that the entries have between the portrait and the buttons, and how many are still plain to see in it.
@@ -78,7 +84,7 @@ void commonUI::ShapeMenu(int entries) {
 void commonUI::RevealEntry(int number) {
     Object& entry = Child(Text("menu/", number));
     entry.Show();
-    entry.SetLocalScale(0.4F);
+    entry.SetLocalScale(kEntryFirstScale);
     tween::Scale(entry, 1, kEntrySeconds / 2).Eased(Ease::OutBack);
     Sounds().PlaySound("popbox");
 }
@@ -103,13 +109,13 @@ void commonUI::ShowFacial(int facialNum) {
     Object& face = bubble.Child("main");
     tween::Kill(bubble);
     tween::Kill(face);
-    bubble.SetLocalScale(0.01F);
+    bubble.SetLocalScale(kBubbleFirstScale);
     face.SetLocalScale(1);
     face.Get<UiImage>().sprite = AnyFaceFor(facialNum);
     bubble.Show();
     Sequence(bubble)
-        .Append(tween::Scale(bubble, 1.2F, 0.5F))
-        .Append(tween::Scale(face, 1.1F, 0.3F).Yoyo(4))
+        .Append(tween::Scale(bubble, kBubbleScale, kBubbleSeconds))
+        .Append(tween::Scale(face, kThrobScale, kThrobSeconds).Yoyo(4))
         .Call(&bubble, &Object::Hide);
 }
 

@@ -12,11 +12,13 @@ constexpr float kEarliestMark = 0.6F;
 constexpr float kLatestMark = 0.8F;
 /// A stop nearer to the mark than this part of the bar is a hit.
 constexpr float kTolerance = 0.05F;
+constexpr float kPulseScale = 1.2F;
+constexpr float kPulseSeconds = 0.25F;
 
 Tween Pulse(Object& marker) {
     tween::Kill(marker);
     marker.SetLocalScale(1);
-    return tween::Scale(marker, 1.2F, 0.25F).Yoyo(4);
+    return tween::Scale(marker, kPulseScale, kPulseSeconds).Yoyo(4);
 }
 
 }  // namespace

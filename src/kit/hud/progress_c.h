@@ -4,8 +4,8 @@
 
 namespace hall {
 
-/// The timing bar: it fills at a steady pace, and the player tries to stop it at the mark. Its template is
-/// "parts/progress".
+/// The timing bar: it fills at a steady pace, and the player tries to stop it at the mark.
+/// Its template is "parts/progress".
 class progressC : public Component {
 public:
     static void Describe(Schema<progressC>& schema) { schema.Field("totalTime", &progressC::totalTime); }

@@ -19,8 +19,7 @@ struct ScribbleCheckData {
 };
 void ReadField(const FieldSource& source, std::shared_ptr<ScribbleCheckData>& data);
 
-/// Measures how much of a picture has been painted over. It sits on the painter's object and is told of the same
-/// strokes.
+/// Measures how much of a picture has been painted over. It sits on the painter's object and hears the same strokes.
 class PaintCompleteChecker : public Component {
 public:
     static void Describe(Schema<PaintCompleteChecker>& schema);

@@ -128,7 +128,8 @@ void ScrollView::SizeContent() {
         total -= layout_->spacing;
     } else {
         const Vec2 cell = content->Get<UiGrid>().cellSize = MeasuredSize(GetItem(1));
-        total += (cell + layout_->spacing) * static_cast<float>((itemCount + rankCount - 1) / rankCount);
+        const int lines = (itemCount + rankCount - 1) / rankCount;
+        total += (cell + layout_->spacing) * static_cast<float>(lines);
         // A vertical grid keeps a gap below its last line.
         total.x -= layout_->spacing.x;
     }

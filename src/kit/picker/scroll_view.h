@@ -81,8 +81,8 @@ public:
     void UnLock(int index);
     void UnlockAll();
 
-    /// Shows the far end and scrolls back in `time` seconds. Nothing can be chosen meanwhile; afterwards every item is
-    /// enabled.
+    /// Shows the far end and scrolls back in `time` seconds.
+    /// Nothing can be chosen meanwhile; afterwards every item is enabled.
     void ScrollFromEnd(float time);
     bool isAutoScroll() const { return isAutoScroll_; }
 

@@ -9,9 +9,10 @@
 
 namespace hall {
 
-/// A shaker or spoon that drops pieces while it is dragged, and puts itself away when its time is up. It sits on an
-/// object with a picture and a `SpriteDrag`. The pieces are copies of its hidden child "1", and go under its sibling
-/// "other".
+/// A shaker or spoon that drops pieces while it is dragged, and puts itself away when its time is up.
+///
+/// It sits on an object with a picture and a `SpriteDrag`. The pieces are copies of its hidden child "1", and go under
+/// its sibling "other".
 class Shaker : public Component {
 public:
     /// What tells the games' shakers apart. Lengths are in the world.
@@ -38,9 +39,8 @@ public:
         std::string restingPicture;
     };
 
-    /// Prepares a turn whose pieces cycle through `count` pictures, named by the shaker's picture, "_" and a
-    /// number from 1. The pieces of the last turn go at the end of the frame, so a capture made right after this still
-    /// has them.
+    /// Prepares a turn whose pieces cycle through `count` pictures, named by the shaker's picture, "_" and a number
+    /// from 1. The last turn's pieces go at the end of the frame, so a capture made right after this still has them.
     void SetCandyCount(int count);
 
     /// The pieces' pictures are named after this instead, when it is set.

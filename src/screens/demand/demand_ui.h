@@ -47,8 +47,7 @@ protected:
 
 private:
     void ShowResult();
-    /// Stores the order's coins, its stars and the next level in one go, so that leaving during the show that follows
-    /// loses nothing.
+    /// Stores the order's coins, its stars and the next level in one go, so that leaving mid-show loses nothing.
     void BookOrder();
     void CountUp();
     void SeeCustomerOff();

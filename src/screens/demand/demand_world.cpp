@@ -24,7 +24,6 @@ constexpr float kWalkUpSeconds = 0.5F;
 constexpr float kStretch = 1.01F;
 constexpr float kStretchSeconds = 0.3F;
 constexpr float kLeaveSeconds = 1;
-constexpr float kSmileSeconds = 0.01F;
 
 /// The bounds of a random number.
 struct Between {
@@ -162,7 +161,7 @@ void demandsceneC::FlyToBalance(Object& coin) {
 
 void demandsceneC::ChangePeopleFacial() {
     if (StarsRoundedUp(GameData::Instance().starNum) < kMostStars) return;
-    Look().Get<Animator>("face").CrossFade("happy", kSmileSeconds);
+    Look().Get<Animator>("face").CrossFade("happy", kAtOnce);
 }
 
 void demandsceneC::MovePeople() {

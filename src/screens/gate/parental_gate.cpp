@@ -53,7 +53,7 @@ void ParentalGate::Start() {
     Wire("btn_quit", {this, [this] { onParentNotAgree(); }});
 }
 
-void ParentalGate::Wire(const std::string& button, Action<> action) {
+void ParentalGate::Wire(const std::string& button, const Action<>& action) {
     Child("number").Get<Button>(button).onClick.Add(this, [action] {
         Sounds().PlayUIButtonSound();
         action();

@@ -28,7 +28,7 @@ protected:
     void Start() override;
 
 private:
-    void Wire(const std::string& button, Action<> action);
+    void Wire(const std::string& button, const Action<>& action);
     void Enter(std::string digits);
     void Type(char digit);
     void Erase();

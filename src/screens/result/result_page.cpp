@@ -60,7 +60,7 @@ void RewardStar::ShowCoinpage() { Reveal(Child("coin"), kMostStars, {this, &Rewa
 
 void RewardStar::ShowStarPage(int stars) { Reveal(Child("star"), stars, {this, &RewardStar::OfferSecondTry}); }
 
-void RewardStar::Reveal(Object& view, int stars, Action<> offerOthers) {
+void RewardStar::Reveal(Object& view, int stars, const Action<>& offerOthers) {
     view.Show();
     const Sequence show(view);
     for (int star = 1; star <= stars; ++star) {

@@ -32,7 +32,7 @@ protected:
 private:
     void RefreshText();
     /// Fills the stars one by one, shows off the coins and presents the advert; then calls `offerOthers`.
-    void Reveal(Object& view, int stars, Action<> offerOthers);
+    void Reveal(Object& view, int stars, const Action<>& offerOthers);
     void OfferDecline();
     void OfferSecondTry();
     void LightFireworks();

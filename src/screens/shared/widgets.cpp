@@ -31,7 +31,7 @@ void SetImage(Object& image, const std::string& sprite) {
 
 Tween Pulse(Object& thing, int loops) { return tween::Scale(thing, kPulseScale, kPulseSeconds).Yoyo(loops); }
 
-void PresentOffer(Object& button, Action<> offerOthers) {
+void PresentOffer(Object& button, const Action<>& offerOthers) {
     button.Show();
     Pulse(button, kOfferLoops).Then(&button, [&button, offerOthers] {
         offerOthers();

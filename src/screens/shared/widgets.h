@@ -17,7 +17,7 @@ void SetImage(Object& image, const std::string& sprite);
 /// Swells a thing and lets it shrink again. Each way counts as a loop.
 Tween Pulse(Object& thing, int loops);
 /// Shows an advert button and gives it two pulses of the player's attention; then calls `offerOthers`, and pulses on.
-void PresentOffer(Object& button, Action<> offerOthers);
+void PresentOffer(Object& button, const Action<>& offerOthers);
 
 /// The canvas that a popup is on.
 Object& CanvasOf(const Component& popup);

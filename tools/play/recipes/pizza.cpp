@@ -12,8 +12,8 @@ void Knead(Player& player) {
     player.Look("dough");
     player.hand.Press({});
     const auto circle = [](float seconds) { return Direction(400 * seconds) * 0.5F; };
-    player.hand.Follow(
-        circle, [&] { return player.Sees("ketchupgame"); }, 1.7F);
+    const auto isFlat = [&] { return player.Sees("ketchupgame"); };
+    player.hand.Follow(circle, isFlat, 1.7F);
     player.hand.Release();
 }
 
@@ -26,8 +26,8 @@ void SpreadKetchup(Player& player) {
     const auto spiral = [&](float seconds) {
         return Direction(-400 * seconds) * 2 * (1 - seconds / kSeconds) + kNozzleToFinger;
     };
-    player.hand.Follow(
-        spiral, [] { return false; }, player.IsCareful() ? kSeconds : kSeconds / 4);
+    const auto never = [] { return false; };
+    player.hand.Follow(spiral, never, player.IsCareful() ? kSeconds : kSeconds / 4);
     player.hand.Release();
 }
 

@@ -9,7 +9,7 @@ HostObjectPtr Host::StaticField(const std::string& /*className*/, const std::str
     return std::make_shared<HostObject>();
 }
 
-void Host::SendToObject(std::string objectName, std::string message, std::string argument) {
+void Host::SendToObject(const std::string& objectName, const std::string& message, const std::string& argument) {
     const auto deliver = [objectName, message, argument] {
         if (Object* receiver = Service<Scene>().FindObject(objectName)) receiver->Send(message, argument);
     };

@@ -34,7 +34,7 @@ public:
     virtual HostObjectPtr StaticField(const std::string& className, const std::string& field);
 
     /// How the host answers: at the start of the next frame the scene object of that name gets the message.
-    void SendToObject(std::string objectName, std::string message, std::string argument);
+    void SendToObject(const std::string& objectName, const std::string& message, const std::string& argument);
 };
 
 }  // namespace hall

@@ -16,8 +16,7 @@ public:
     void requestRuntimePermissions(int32_t requestCode, int64_t permission);
 };
 
-/// Asks for permissions on behalf of one scene object, which gets the answers as messages. Off Android it sends
-/// nothing.
+/// Asks for permissions for one scene object, which gets the answers as messages. Off Android it sends nothing.
 class RuntimePermissionScript {
 public:
     static RuntimePermissionScript& getInstance() { return Service<RuntimePermissionScript>(); }

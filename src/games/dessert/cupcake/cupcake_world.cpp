@@ -40,7 +40,7 @@ void cupcakeC::ShowmachineGame(int flavor) {
 void cupcakeC::Pour(int flavor) {
     Object& stream = Child("machine/flavorflow");
     stream.Show();
-    stream.Get<Animator>().CrossFade(Text("flavor", flavor), 0.01F);
+    stream.Get<Animator>().CrossFade(Text("flavor", flavor), kAtOnce);
     CakeTrans->Get<CakeCollider>().SetFlavor(flavor);
     splashing_.Start();
     humming_.Start();

@@ -62,7 +62,7 @@ void donutsC::ShowGlazeGame(int glaze) {
     Child("glazegame").Show();
     SetPicture(jug.Child("main"), "donuts_cup3_", glaze);
     SetPicture(jug.Child("flow/bg"), "donuts_cup3_", glaze, "_3");
-    jug.Get<Animator>("flow").CrossFade(Text(glaze), 0.01F);
+    jug.Get<Animator>("flow").CrossFade(Text(glaze), kAtOnce);
 }
 
 void donutsC::showIceGame(int icing) {
