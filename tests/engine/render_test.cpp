@@ -143,14 +143,14 @@ TEST_F(Rendering, MasksAddUpWithinTheirRangeAndHaveSmoothEdges) {
         {"position": [0, 2], "SpriteMask": {"sprite": "disc", "fromOrder": 1, "toOrder": 1}},
         {"position": [0, -2], "SpriteMask": {"sprite": "disc", "fromOrder": 3, "toOrder": 3}},
         {"position": [0, 2], "scale": [6, 2], "SpriteRenderer": {"sprite": "red", "order": 1, "masking": "Inside"}},
-        {"position": [0, -2], "scale": 2, "SpriteRenderer": {"sprite": "blue", "order": 3, "masking": "Outside"}},
+        {"position": [0, -2], "scale": 2, "SpriteRenderer": {"sprite": "blue", "order": 3, "masking": "Inside"}},
         {"SpriteRenderer": {"sprite": "wall", "order": 4, "masking": "Inside"}}]})");
     ExpectScreen({{{-2, 2}, kRed},
                   {{0, 2}, kRed},
                   {{-1, 2}, kBackdrop},
                   {{0.45F, 2.45F}, kBackdrop},
-                  {{0, -2}, kBackdrop},
-                  {{0.8F, -2}, kBlue}});
+                  {{0, -2}, kBlue},
+                  {{0.8F, -2}, kBackdrop}});
 
     const Image disc = run.Screenshot().Crop({334, 262, 100, 100});
     EXPECT_GT(std::ranges::count_if(disc.Pixels(), [](Pixel pixel) { return pixel.g > 40 && pixel.g < 200; }), 100);
@@ -241,7 +241,7 @@ TEST_F(Rendering, AFrameDrawnInPartsEqualsOneDrawnWhole) {
         {"SpriteRenderer": {"sprite": "wall", "order": -1}},
         {"scale": 3, "SpriteMask": {"sprite": "disc"}},
         {"scale": 9, "SpriteRenderer": {"sprite": "red", "masking": "Inside"}},
-        {"scale": 2, "SpriteRenderer": {"sprite": "blue", "masking": "Outside"}},
+        {"scale": 2, "SpriteRenderer": {"sprite": "blue", "masking": "Inside"}},
         {"SpriteRenderer": {"sprite": "chequer"}},
         {"SpriteRenderer": {"sprite": "flag", "color": "#ffffff80"}},
         {"SpriteRenderer": {"sprite": "disc"}}]})");

@@ -146,7 +146,7 @@ TEST(Toggle, AGroupKeepsOneOn) {
     run.Tap(canvas.Child("b"));
     run.Tap(canvas.Child("b"));
     EXPECT_FALSE(canvas.Child("a/mark").IsActive());
-    canvas.Get<ToggleGroup>().allowSwitchOff = true;
+    canvas.Get<ToggleGroup>().RemoveNow();
     run.Tap(canvas.Child("b"));
     EXPECT_EQ(heard, "a-b+b+b-");
 }

@@ -86,13 +86,12 @@ void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, R
     AddTexels(state, texels, toWorld, shownArea, tint);
 }
 
-void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
-                         const Material* material) {
+void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, Color tint, const Material* material) {
     const Border& border = sprite.border;
     const auto fromX = SliceLines(0, sprite.size.x, border.left, border.right);
     const auto fromY = SliceLines(0, sprite.size.y, border.bottom, border.top);
-    const auto toX = SliceLines(area.x, area.width, border.left * unitsPerPixel, border.right * unitsPerPixel);
-    const auto toY = SliceLines(area.y, area.height, border.bottom * unitsPerPixel, border.top * unitsPerPixel);
+    const auto toX = SliceLines(area.x, area.width, border.left, border.right);
+    const auto toY = SliceLines(area.y, area.height, border.bottom, border.top);
     // Borders that meet leave no middle to stretch; the seam between them serves as one.
     const auto cell = [](const std::array<float, 4>& lines, std::size_t index) {
         const float widen = index == 1 && lines[2] <= lines[1] ? kPixelTolerance : 0;

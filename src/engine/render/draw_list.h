@@ -25,8 +25,8 @@ struct Vertex {
 Pixel ToPixel(Color color);
 
 /// Where a picture shows, given the sprite masks that apply to it.
-enum class Masking { None, Inside, Outside };
-constexpr const char* EnumNames(Masking) { return "None Inside Outside"; }
+enum class Masking { None, Inside };
+constexpr const char* EnumNames(Masking) { return "None Inside"; }
 
 /// A texture as it was at one moment, so that a list from an earlier frame can still be compared.
 struct TextureUse {
@@ -81,7 +81,7 @@ public:
     void AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, Rect area, Color tint,
                  const Material* material = nullptr);
     /// The sprite stretched over `area` but for its border, one pixel of which measures `unitsPerPixel` there.
-    void AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
+    void AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, Color tint,
                    const Material* material = nullptr);
     /// `source` of a texture, upright over `area`. With no texture it is a plain rectangle.
     void AddQuad(const Texture* texture, PixelRect source, const Affine& toWorld, Rect area, Color tint,

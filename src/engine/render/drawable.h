@@ -12,7 +12,7 @@ class Drawable : public Component {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
-    /// Shown only inside, or only outside, the sprite masks whose range holds its order.
+    /// Shown only inside the sprite masks whose range holds its order.
     Masking masking = Masking::None;
 
     static void Describe(Schema<Drawable>& schema);

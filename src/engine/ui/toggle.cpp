@@ -31,8 +31,7 @@ void Toggle::Wake() {
 }
 
 void Toggle::Clicked() {
-    const auto* group = Self().FindUpwards<ToggleGroup>();
-    if (isOn_ && group && !group->allowSwitchOff) {
+    if (isOn_ && Self().FindUpwards<ToggleGroup>()) {
         // It stays on, but says so again: whoever has closed its page since can then open it anew.
         onValueChanged(true);
     } else {

@@ -4,14 +4,8 @@
 
 namespace hall {
 
-/// Of the toggles below this object, at most one is on.
-class ToggleGroup : public Component {
-public:
-    static void Describe(Schema<ToggleGroup>& schema) { schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
-
-    /// Whether a tap on the one that is on switches it off.
-    bool allowSwitchOff = false;
-};
+/// Of the toggles below this object, at most one is on, and a tap never switches it off.
+class ToggleGroup : public Component {};
 
 /// A switch that a tap flips. A template's handler of "onValueChanged" takes the `Toggle&`, or nothing.
 class Toggle : public Pressable {

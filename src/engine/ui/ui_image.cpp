@@ -10,9 +10,7 @@ void UiImage::Describe(Schema<UiImage>& schema) {
         .Field("type", &UiImage::type)
         .Field("keepAspect", &UiImage::keepAspect)
         .Field("inset", &UiImage::inset)
-        .Field("borderScale", &UiImage::borderScale)
-        .Field("fillAmount", &UiImage::fillAmount)
-        .Field("fillFrom", &UiImage::fillFrom);
+        .Field("fillAmount", &UiImage::fillAmount);
 }
 
 void UiImage::Draw(DrawList& list, const Affine& toWorld, Rect area, float opacity) {
@@ -29,7 +27,7 @@ void UiImage::Draw(DrawList& list, const Affine& toWorld, Rect area, float opaci
     } else if (type == ImageType::Simple) {
         list.AddStretched(*sprite, toWorld, area, tint, material.get());
     } else if (type == ImageType::Sliced) {
-        list.AddSliced(*sprite, toWorld, area, borderScale, tint, material.get());
+        list.AddSliced(*sprite, toWorld, area, tint, material.get());
     } else if (fillAmount > 0) {
         list.AddPart(*sprite, FilledPart(Rect::Between({}, sprite->size)), toWorld, FilledPart(area), tint,
                      material.get());
@@ -37,12 +35,7 @@ void UiImage::Draw(DrawList& list, const Affine& toWorld, Rect area, float opaci
 }
 
 Rect UiImage::FilledPart(Rect whole) const {
-    Rect part = whole;
-    const bool sideways = fillFrom == FillFrom::Left || fillFrom == FillFrom::Right;
-    (sideways ? part.width : part.height) *= std::min(fillAmount, 1.0F);
-    if (fillFrom == FillFrom::Right) part.x += whole.width - part.width;
-    if (fillFrom == FillFrom::Top) part.y += whole.height - part.height;
-    return part;
+    return {whole.x, whole.y, whole.width * std::min(fillAmount, 1.0F), whole.height};
 }
 
 }  // namespace hall

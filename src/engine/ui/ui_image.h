@@ -9,13 +9,10 @@ namespace hall {
 enum class ImageType {
     Simple,  ///< the sprite, stretched over the rectangle
     Sliced,  ///< the same, but the sprite's border keeps its size
-    Filled,  ///< as much of it as `fillAmount` says
+    Filled,  ///< as much of it, from the left, as `fillAmount` says
     Solid,   ///< no sprite: the rectangle in plain `color`
 };
 constexpr const char* EnumNames(ImageType) { return "Simple Sliced Filled Solid"; }
-
-enum class FillFrom { Left, Right, Bottom, Top };
-constexpr const char* EnumNames(FillFrom) { return "Left Right Bottom Top"; }
 
 /// A picture on the canvas. With no sprite it shows nothing, but still takes the pointer.
 class UiImage : public UiGraphic {
@@ -28,10 +25,7 @@ public:
     bool keepAspect = false;
     /// The picture keeps this far from the rectangle's edges.
     float inset = 0;
-    /// How large a sliced sprite's border is drawn.
-    float borderScale = 1;
     float fillAmount = 1;
-    FillFrom fillFrom = FillFrom::Left;
     /// None is the plain sprite shader.
     MaterialPtr material;
 

@@ -158,7 +158,6 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
     if (masked) {
         const Texture* coverage = pass.maskSets[static_cast<std::size_t>(state.maskSet)];
         Mapping(view, {0, coverage->Size().y}, {coverage->Size().x, 0}).Set(program.toCoverage);
-        glUniform1f(program.outside, state.masking == Masking::Outside ? 1 : 0);
         BindTexture(kCoverageUnit, coverage, true);
     }
     SetBlending(state);

@@ -36,7 +36,7 @@ constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D picture, reveal, stencil, coverage;
 uniform vec4 color;
-uniform float saturation, cutoff, outside;
+uniform float saturation, cutoff;
 in vec2 uv;
 flat in vec4 tint;
 #ifdef MASKED
@@ -57,7 +57,7 @@ void main() {
     if (result.a < cutoff) discard;
 #endif
 #ifdef MASKED
-    result *= abs(outside - texelFetch(coverage, ivec2(spot), 0).a);
+    result *= texelFetch(coverage, ivec2(spot), 0).a;
 #endif
 })";
 
@@ -95,7 +95,7 @@ Program Link(Shader shader, bool masked) {
     glUseProgram(id);
     int unit = kPictureUnit;
     for (const char* sampler : {"picture", "reveal", "stencil", "coverage"}) glUniform1i(find(sampler), unit++);
-    return {id, find("toClip"), find("toCoverage"), find("outside"), find("saturation"), find("color"), find("cutoff")};
+    return {id, find("toClip"), find("toCoverage"), find("saturation"), find("color"), find("cutoff")};
 }
 
 }  // namespace

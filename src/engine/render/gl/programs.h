@@ -12,7 +12,6 @@ struct Program {
     unsigned id = 0;
     int toClip = -1;
     int toCoverage = -1;
-    int outside = -1;
     int saturation = -1;
     int color = -1;
     int cutoff = -1;
