@@ -86,8 +86,9 @@ TEST(Colliders, AnswerNearestFirstThenTopmostFirst) {
     table.SetPosition({10, 0});  // seen at once
     const auto along = [](Vec2 origin, float reach) {
         std::string hits;
-        for (const RayHit& hit : physics::Raycast(origin, {0, -3}, reach))
+        for (const RayHit& hit : physics::Raycast(origin, {0, -3}, reach)) {
             hits += Text(hit.Target().name, hit.distance);
+        }
         return hits;
     };
     EXPECT_EQ(along({10, 3}, 100), "c1.5a2b2e6");
@@ -152,8 +153,9 @@ std::vector<Vec2> FillAndRock() {
 
 TEST(Bodies, PileUpInARockingCupTheSameWayEveryTime) {
     const std::vector<Vec2> places = FillAndRock();
-    for (Vec2 place : places)
+    for (Vec2 place : places) {
         EXPECT_TRUE(Rect::Between({-1, 0.15F}, {1, 3}).Contains(place)) << place.x << " " << place.y;
+    }
     EXPECT_GT(std::ranges::max(places, {}, &Vec2::y).y, 1.2F);
     EXPECT_EQ(FillAndRock(), places);
 }

@@ -51,8 +51,9 @@ TEST_F(Painter, EveryModePaintsAlongTheStrokeAndNowhereElse) {
             Stroke({-1, 1}, {1, 1});
             run.Tap(WorldToScreen({1, -1}));
             const Image screen = run.Screenshot();
-            for (const Vec2 point : {Vec2{0, 1.15F}, {-1.15F, 1}, {1.1F, 1}})
+            for (const Vec2 point : {Vec2{0, 1.15F}, {-1.15F, 1}, {1.1F, 1}}) {
                 EXPECT_THAT(PixelAt(screen, point), IsAbout(onStroke));
+            }
             // Neither the tap that did not move, nor the way to it.
             for (const Vec2 point : {Vec2{1, -1}, {1, -0.2F}}) EXPECT_THAT(PixelAt(screen, point), IsAbout(elsewhere));
         }

@@ -36,7 +36,7 @@ std::string ListOf(const std::string& version, const Names& ids) {
     return "[" + list + "]";
 }
 
-std::string Png(std::uint8_t red) { return Image(8, 8, {red, 0, 0, 255}).EncodePng(); }
+std::string Png(uint8_t red) { return Image(8, 8, {red, 0, 0, 255}).EncodePng(); }
 
 moreController& Panel() { return TheOne<moreController>(); }
 

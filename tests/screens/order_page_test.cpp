@@ -16,8 +16,9 @@ void OpenOrders(Visit& run, int level) {
 
 TEST(OrderPage, ShowsTheBestStarsOfOpenOrdersOnly) {
     Visit run;
-    for (const auto& [level, stars] : {std::pair{1, 2}, {2, 7}, {4, 3}})
+    for (const auto& [level, stars] : {std::pair{1, 2}, {2, 7}, {4, 3}}) {
         Settings().SetInt(Text("cake", level, "star"), stars);
+    }
     OpenOrders(run, 3);
     for (const auto& [level, stars] : {std::pair{1, 2}, {2, 3}, {3, 0}, {4, 0}}) {
         EXPECT_EQ(run.FilledStars(Text(kRows, level)), stars) << level;

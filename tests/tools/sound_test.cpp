@@ -38,8 +38,8 @@ bool HasSeam(const Wave& wave) {
     constexpr float kInaudible = 0.005F;
     const std::vector<float>& samples = wave.samples;
     float usual = 0;
-    for (std::size_t i = 1; i < wave.SamplesIn(0.005); ++i) {
-        const std::size_t back = samples.size() - i;
+    for (size_t i = 1; i < wave.SamplesIn(0.005); ++i) {
+        const size_t back = samples.size() - i;
         usual = std::max({usual, std::abs(samples[i] - samples[i - 1]), std::abs(samples[back] - samples[back - 1])});
     }
     return std::abs(samples.front() - samples.back()) > usual + kInaudible;
@@ -47,7 +47,7 @@ bool HasSeam(const Wave& wave) {
 
 /// 1 for clips that start alike at any volume, and near 0 for unrelated ones.
 double Likeness(const Wave& a, const Wave& b) {
-    const std::size_t count = std::min({a.samples.size(), b.samples.size(), a.SamplesIn(0.25)});
+    const size_t count = std::min({a.samples.size(), b.samples.size(), a.SamplesIn(0.25)});
     const auto dot = [count](const Wave& x, const Wave& y) {
         return std::inner_product(x.samples.data(), x.samples.data() + count, y.samples.data(), 0.0);
     };

@@ -11,7 +11,7 @@
 namespace hall::pack {
 
 constexpr std::time_t kFixedDate = 1'600'000'000;
-constexpr std::size_t kEndRecordSize = 22;
+constexpr size_t kEndRecordSize = 22;
 
 std::string Zip(const std::vector<ArchiveEntry>& entries) {
     // libzip writes nothing for an empty archive, which is just its end record.

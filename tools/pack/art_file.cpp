@@ -110,7 +110,7 @@ ArtElement ArtFile::Resolve(const std::string& id, pugi::xml_node from) const {
 }
 
 std::string ArtFile::PlaceOf(pugi::xml_node node) const {
-    std::ptrdiff_t offset = -1;
+    ptrdiff_t offset = -1;
     for (pugi::xml_node at = node; at && offset < 0; at = at.parent()) {
         offset = origins_.contains(at) ? origins_.at(at) : at.offset_debug();
     }
@@ -118,8 +118,8 @@ std::string ArtFile::PlaceOf(pugi::xml_node node) const {
     return PlaceAt(offset) + (sprite ? std::string(": sprite ") + sprite.attribute("name").value() : "");
 }
 
-std::string ArtFile::PlaceAt(std::ptrdiff_t offset) const {
-    const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
+std::string ArtFile::PlaceAt(ptrdiff_t offset) const {
+    const auto end = text_.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(text_));
     return path_.string() + ":" + std::to_string(1 + std::count(text_.begin(), end, '\n'));
 }
 

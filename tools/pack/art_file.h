@@ -35,7 +35,7 @@ public:
     std::string PlaceOf(pugi::xml_node node) const;
 
 private:
-    std::string PlaceAt(std::ptrdiff_t offset) const;
+    std::string PlaceAt(ptrdiff_t offset) const;
     const ArtTable& TableNamed(const std::string& id, pugi::xml_node user) const;
     void ExpandChildren(pugi::xml_node parent);
 
@@ -46,7 +46,7 @@ private:
     std::map<std::string, ArtTable> tables_;
     std::multimap<std::string, pugi::xml_node> ids_;
     /// Where each repeated element stood in the text; a copy does not know that by itself.
-    std::map<pugi::xml_node, std::ptrdiff_t> origins_;
+    std::map<pugi::xml_node, ptrdiff_t> origins_;
 };
 
 }  // namespace hall::pack

@@ -29,7 +29,7 @@ std::set<std::string> ClassesOf(const std::string& css) {
 }
 
 /// The numbers of an attribute, or none when the sprite does not have it.
-std::vector<double> Numbers(const ArtFile& file, pugi::xml_node sprite, const char* name, std::size_t count) {
+std::vector<double> Numbers(const ArtFile& file, pugi::xml_node sprite, const char* name, size_t count) {
     std::vector<double> numbers;
     if (!sprite.attribute(name)) return numbers;
     std::istringstream in(sprite.attribute(name).value());
@@ -41,7 +41,7 @@ std::vector<double> Numbers(const ArtFile& file, pugi::xml_node sprite, const ch
 }
 
 /// The sprites that make up this one, from the back to the front: those it is `of`, then itself.
-std::vector<pugi::xml_node> LayersOf(const ArtFile& file, pugi::xml_node sprite, std::size_t depth = 0) {
+std::vector<pugi::xml_node> LayersOf(const ArtFile& file, pugi::xml_node sprite, size_t depth = 0) {
     const std::vector<pugi::xml_node> all = file.Sprites();
     if (depth > all.size()) throw ContentError(file.PlaceOf(sprite), "it is made of itself");
     std::vector<pugi::xml_node> layers;

@@ -31,7 +31,7 @@ ArtTable ParseTable(const std::string& id, const std::string& text, const std::s
                                           std::to_string(columns.size()) + " columns");
         }
         ArtRow& row = table.emplace_back();
-        for (std::size_t i = 0; i < cells.size(); ++i) row[columns[i]] = row[id + "." + columns[i]] = cells[i];
+        for (size_t i = 0; i < cells.size(); ++i) row[columns[i]] = row[id + "." + columns[i]] = cells[i];
     }
     if (table.empty()) throw ContentError(place, "table \"" + id + "\" has no rows");
     return table;

@@ -15,12 +15,12 @@ namespace {
 /// A page costs time and memory only once something on it is drawn, and an order shows few of its game's pictures.
 /// So pages are small, and only small pictures share one.
 constexpr int kPageSide = 510;
-constexpr std::size_t kMostSharingPixels = 128 * 128;
+constexpr size_t kMostSharingPixels = 128 * 128;
 /// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusion = 2;
 
 struct Placement {
-    std::size_t sprite = 0;
+    size_t sprite = 0;
     int x = 0;
     int y = 0;
 };
@@ -41,7 +41,7 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
     Page page{.margin = kExtrusion};
     for (const stbrp_rect& rect : waiting) {
         if (!rect.was_packed) continue;
-        page.placements.push_back({static_cast<std::size_t>(rect.id), rect.x + kExtrusion, rect.y + kExtrusion});
+        page.placements.push_back({static_cast<size_t>(rect.id), rect.x + kExtrusion, rect.y + kExtrusion});
     }
     std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
     return page;
@@ -56,9 +56,9 @@ std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& d
                           const std::vector<Raster>& rasters) {
     std::vector<Page> singles;
     std::vector<stbrp_rect> waiting;
-    std::map<std::string, std::size_t> originals;
-    std::multimap<std::size_t, std::size_t> twins;
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
+    std::map<std::string, size_t> originals;
+    std::multimap<size_t, size_t> twins;
+    for (size_t i = 0; i < drawings.size(); ++i) {
         const Picture& picture = rasters[i].picture;
         if (drawings[i].isTexture) {
             singles.push_back({.name = drawings[i].name, .placements = {{i}}});
@@ -84,7 +84,7 @@ std::vector<Page> Arrange(const std::string& name, const std::vector<Drawing>& d
             }
         }
     }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (size_t i = 0; i < pages.size(); ++i) {
         if (pages[i].name.empty()) pages[i].name = i == 0 ? name : name + "-" + std::to_string(i + 1);
     }
     return pages;
@@ -115,7 +115,7 @@ Picture Compose(const Page& page, const std::vector<Raster>& rasters) {
 }
 
 /// All in pixels from the top left: "source" on the page, "trim" and "pivot" on the canvas.
-Json Describe(const Drawing& drawing, const Raster& raster, std::size_t page, const Placement& placement) {
+Json Describe(const Drawing& drawing, const Raster& raster, size_t page, const Placement& placement) {
     Json sprite = {{"name", drawing.name},
                    {"page", page},
                    {"source", {placement.x, placement.y, raster.box.width, raster.box.height}},
@@ -135,7 +135,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
     std::vector<ArchiveEntry> entries(pages.size());
     std::vector<Json> pageNotes(pages.size());
     std::vector<Json> spriteNotes(drawings.size());
-    ParallelFor(pages.size(), [&](std::size_t i) {
+    ParallelFor(pages.size(), [&](size_t i) {
         const Picture picture = Compose(pages[i], rasters);
         entries[i] = {pages[i].name + ".zst", picture.Compress()};
         pageNotes[i] = {{"name", pages[i].name}, {"size", {picture.width, picture.height}}};

@@ -7,7 +7,7 @@ namespace hall::pack {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMostBytesKept = 1U << 30;
-constexpr std::size_t kKeyLength = 40;
+constexpr size_t kKeyLength = 40;
 
 /// The folder is the user's choice, and may hold other things.
 static bool IsKey(const std::string& name) {

@@ -89,7 +89,7 @@ Picture DrawContactSheet(const std::vector<Drawing>& drawings, std::vector<Raste
     cairo_set_source_rgb(pen.get(), 0.96, 0.96, 0.96);
     cairo_paint(pen.get());
     cairo_set_font_size(pen.get(), kFontSize);
-    for (std::size_t i = 0; i < drawings.size(); ++i) DrawCell(pen.get(), layout.cells[i], drawings[i], rasters[i]);
+    for (size_t i = 0; i < drawings.size(); ++i) DrawCell(pen.get(), layout.cells[i], drawings[i], rasters[i]);
     return sheet;
 }
 

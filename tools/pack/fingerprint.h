@@ -21,16 +21,16 @@ public:
     }
 
     Fingerprint& Add(std::string_view bytes) {
-        const std::uint64_t size = bytes.size();
-        sha1_update(&state_, sizeof size, reinterpret_cast<const std::uint8_t*>(&size));
-        sha1_update(&state_, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+        const uint64_t size = bytes.size();
+        sha1_update(&state_, sizeof size, reinterpret_cast<const uint8_t*>(&size));
+        sha1_update(&state_, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
         return *this;
     }
 
     /// Forty hexadecimal digits.
     std::string Text() const {
         sha1_ctx state = state_;
-        std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
+        std::array<uint8_t, SHA1_DIGEST_SIZE> digest{};
         sha1_digest(&state, digest.size(), digest.data());
         std::string text(BASE16_ENCODE_LENGTH(digest.size()), '\0');
         base16_encode_update(text.data(), digest.size(), digest.data());

@@ -60,9 +60,9 @@ std::vector<std::string> RunJobs(const std::vector<Job>& jobs, const Path& ledge
     };
 
     // A run that is cut short must not leave a ledger that vouches for files it has since replaced.
-    const auto writeLedger = [&](const std::function<bool(std::size_t)>& isGood) {
+    const auto writeLedger = [&](const std::function<bool(size_t)>& isGood) {
         std::string text;
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
+        for (size_t i = 0; i < jobs.size(); ++i) {
             const std::string fingerprint = isGood(i) ? jobs[i].fingerprint.Text() : "unfinished";
             for (const Path& output : jobs[i].outputs) text += fingerprint + " " + entryOf(output) + "\n";
         }
@@ -75,17 +75,17 @@ std::vector<std::string> RunJobs(const std::vector<Job>& jobs, const Path& ledge
     }
     for (const auto& [output, fingerprint] : leftOver) fs::remove(ledger.parent_path() / output);
     if (leftOver.empty() && std::ranges::all_of(jobs, isCurrent)) return {};
-    writeLedger([&](std::size_t i) { return isCurrent(jobs[i]); });
+    writeLedger([&](size_t i) { return isCurrent(jobs[i]); });
 
     std::vector<std::string> complaints(jobs.size());
-    ParallelFor(jobs.size(), [&](std::size_t i) {
+    ParallelFor(jobs.size(), [&](size_t i) {
         try {
             if (!isCurrent(jobs[i])) Make(jobs[i], cache);
         } catch (const std::exception& error) {
             complaints[i] = error.what();
         }
     });
-    writeLedger([&](std::size_t i) { return complaints[i].empty(); });
+    writeLedger([&](size_t i) { return complaints[i].empty(); });
     cache.Prune();
 
     std::erase(complaints, "");

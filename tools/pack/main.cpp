@@ -19,7 +19,7 @@ Results are kept for later runs in pack-cache beside this program, or in the fol
 
 Path CacheFolder(const Path& program) {
     const char* chosen = std::getenv("TASTEHALL_PACK_CACHE");
-    return chosen != nullptr ? Path(chosen) : program.parent_path() / "pack-cache";
+    return chosen ? Path(chosen) : program.parent_path() / "pack-cache";
 }
 
 int Run(const std::vector<std::string>& arguments) {

@@ -14,7 +14,7 @@ const Words kForbiddenElements = {"text", "style", "image", "feGaussianBlur", "f
 /// These draw nothing where they stand; they are written when something refers to them.
 const Words kDefinitions = {"defs", "table", "clipPath", "mask", "pattern", "linearGradient", "radialGradient"};
 
-std::string IdOf(std::size_t index) { return "d" + std::to_string(index); }
+std::string IdOf(size_t index) { return "d" + std::to_string(index); }
 
 [[noreturn]] void Complain(const ArtElement& element, const std::string& reason) {
     throw ContentError(element.file->PlaceOf(element.node), reason);
@@ -27,7 +27,7 @@ void MarkupWriter::Add(const ArtElement& sprite) { WriteElement(sprite, ""); }
 std::string MarkupWriter::Finish() {
     text_ += "<defs>";
     // Writing one definition may call for more of them.
-    for (std::size_t i = 0; i < used_.size(); ++i) WriteElement(ArtElement(used_[i]), IdOf(i));
+    for (size_t i = 0; i < used_.size(); ++i) WriteElement(ArtElement(used_[i]), IdOf(i));
     return text_ + "</defs>";
 }
 
@@ -78,8 +78,7 @@ std::string MarkupWriter::ValueOf(pugi::xml_attribute attribute, const ArtElemen
 std::string MarkupWriter::Refer(const std::string& id, const ArtElement& from) {
     const ArtElement target = from.file->Resolve(id, from.node);
     if (!target) Complain(from, "nothing has the id \"" + id + "\"");
-    const auto index =
-        static_cast<std::size_t>(std::ranges::find(used_, target.node, &ArtElement::node) - used_.begin());
+    const auto index = static_cast<size_t>(std::ranges::find(used_, target.node, &ArtElement::node) - used_.begin());
     if (index == used_.size()) used_.push_back(target);
     return IdOf(index);
 }

@@ -44,13 +44,13 @@ private:
         std::erase(folders, kParts);
         std::vector<std::vector<Drawing>> drawings(folders.size());
         ParallelFor(folders.size(),
-                    [&](std::size_t i) { drawings[i] = library.Read(FilesUnder(art / folders[i], ".svg")); });
+                    [&](size_t i) { drawings[i] = library.Read(FilesUnder(art / folders[i], ".svg")); });
 
         atlases_.try_emplace(std::string(kBuiltIn));
         for (const SceneEntry& scene : scenes_) {
             for (const std::string& atlas : scene.atlases) atlases_.try_emplace(atlas);
         }
-        for (std::size_t i = 0; i < folders.size(); ++i) {
+        for (size_t i = 0; i < folders.size(); ++i) {
             for (Drawing& drawing : drawings[i]) {
                 const std::string atlas = drawing.atlas.empty() ? folders[i] : drawing.atlas;
                 if (HasSprite(atlas, drawing.name)) throw ContentError(drawing.place, "the name is taken in " + atlas);

@@ -9,19 +9,19 @@
 
 namespace hall::pack {
 
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
     static std::counting_semaphore<> freeCores(std::max(1U, std::thread::hardware_concurrency()) - 1);
 
-    std::atomic<std::size_t> next = 0;
+    std::atomic<size_t> next = 0;
     std::mutex failureLock;
     std::exception_ptr failure;
     const auto workOnNext = [&] {
-        const std::size_t index = next++;
+        const size_t index = next++;
         if (index >= count) return false;
         try {
             work(index);
         } catch (...) {
-            const std::lock_guard lock(failureLock);
+            const std::scoped_lock lock(failureLock);
             if (!failure) failure = std::current_exception();
         }
         return true;

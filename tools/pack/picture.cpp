@@ -9,18 +9,18 @@
 namespace hall::pack {
 namespace {
 
-constexpr std::uint32_t kSolid = 255;
+constexpr uint32_t kSolid = 255;
 constexpr int kBytesPerPixel = 4;
 // Flat colours compress well at any level, and the higher ones take several times as long.
 constexpr int kPngCompression = 2;
 constexpr int kPageCompression = 6;
 
-constexpr std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
+constexpr uint32_t AlphaOf(uint32_t pixel) { return pixel >> 24; }
 
-void Unpremultiply(std::uint32_t pixel, png_byte* rgba) {
-    const std::uint32_t alpha = AlphaOf(pixel);
+void Unpremultiply(uint32_t pixel, png_byte* rgba) {
+    const uint32_t alpha = AlphaOf(pixel);
     for (int channel = 0; channel < 3; ++channel) {
-        const std::uint32_t value = (pixel >> (16 - 8 * channel)) & kSolid;
+        const uint32_t value = (pixel >> (16 - 8 * channel)) & kSolid;
         const bool asItIs = alpha == 0 || alpha == kSolid;
         rgba[channel] = static_cast<png_byte>(asItIs ? value : std::min(kSolid, (value * kSolid + alpha / 2) / alpha));
     }
@@ -47,7 +47,7 @@ PixelBox Picture::Ink() const {
 }
 
 bool Picture::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == kSolid; });
+    return std::ranges::all_of(pixels, [](uint32_t pixel) { return AlphaOf(pixel) == kSolid; });
 }
 
 Picture Picture::Crop(const PixelBox& box) const {
@@ -60,7 +60,7 @@ Picture Picture::Crop(const PixelBox& box) const {
 
 std::string Picture::EncodePng() const {
     std::string file;
-    const auto append = [](png_structp png, png_bytep bytes, std::size_t count) {
+    const auto append = [](png_structp png, png_bytep bytes, size_t count) {
         static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(bytes), count);
     };
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -71,7 +71,7 @@ std::string Picture::EncodePng() const {
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * kBytesPerPixel);
+    std::vector<png_byte> row(static_cast<size_t>(width) * kBytesPerPixel);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) Unpremultiply(At(x, y), &row[x * kBytesPerPixel]);
         png_write_row(png, row.data());
@@ -82,10 +82,10 @@ std::string Picture::EncodePng() const {
 }
 
 std::string Picture::Compress() const {
-    std::vector<std::uint8_t> rgba;
+    std::vector<uint8_t> rgba;
     rgba.reserve(pixels.size() * kBytesPerPixel);
-    for (const std::uint32_t pixel : pixels) {
-        for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<std::uint8_t>(pixel >> shift));
+    for (const uint32_t pixel : pixels) {
+        for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(pixel >> shift));
     }
     std::string file(ZSTD_compressBound(rgba.size()), '\0');
     file.resize(ZSTD_compress(file.data(), file.size(), rgba.data(), rgba.size(), kPageCompression));

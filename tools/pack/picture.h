@@ -23,10 +23,10 @@ struct PixelBox {
 /// Pixels as Cairo keeps them: premultiplied 0xAARRGGBB, the top row first.
 struct Picture {
     Picture() = default;
-    Picture(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+    Picture(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
-    std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     /// The smallest box round all that is not transparent.
     PixelBox Ink() const;
@@ -44,7 +44,7 @@ struct Picture {
 
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<uint32_t> pixels;
 };
 
 }  // namespace hall::pack

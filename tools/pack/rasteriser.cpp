@@ -59,7 +59,7 @@ Picture Draw(const Drawing& drawing, const Area& area, int width, int height, do
         rsvg_handle_render_document(handle, picture.Pen().get(), &viewport, &error);
         g_object_unref(handle);
     }
-    if (error != nullptr) {
+    if (error) {
         const std::string reason = error->message;
         g_error_free(error);
         throw ContentError(drawing.place, reason);
@@ -145,14 +145,15 @@ Fingerprint FingerprintOf(const Drawing& drawing) {
     Fingerprint fingerprint("raster 1");
     const Drawing::Size fit = drawing.fit.value_or(Drawing::Size{});
     for (double number : {drawing.left, drawing.top, fit.width, fit.height}) fingerprint.Add(std::to_string(number));
-    for (int number : {drawing.width, drawing.height, int{MayBeTrimmed(drawing)}})
+    for (int number : {drawing.width, drawing.height, int{MayBeTrimmed(drawing)}}) {
         fingerprint.Add(std::to_string(number));
+    }
     return fingerprint.Add(drawing.styleSheet).Add(drawing.markup);
 }
 
 std::vector<Raster> Rasterise(const std::vector<Drawing>& drawings, const Cache& cache) {
     std::vector<Raster> rasters(drawings.size());
-    ParallelFor(drawings.size(), [&](std::size_t i) {
+    ParallelFor(drawings.size(), [&](size_t i) {
         const std::string key = FingerprintOf(drawings[i]).Text();
         if (Inflate(cache.Find(key).value_or(""), rasters[i])) return;
         rasters[i] = Rasterise(drawings[i]);

@@ -32,8 +32,9 @@ std::vector<Job> PlanResources(const Path& content, const Path& fonts, const Pat
     for (const Path& file : FilesUnder(content / "more_games", ".json")) {
         jobs.push_back(WriteJob(resources / "MoreImage" / file.filename(), ReadJsonFile(file).dump()));
     }
-    for (const auto& [name, font] : kFonts)
+    for (const auto& [name, font] : kFonts) {
         jobs.push_back(CopyJob(fonts / font, (resources / "Font" / name) += ".ttf"));
+    }
     return jobs;
 }
 

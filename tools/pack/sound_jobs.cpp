@@ -38,7 +38,7 @@ Job EffectsJob(const Path& file, const Path& folder) {
     std::vector<Path> outputs;
     for (const SoundRecipe& recipe : recipes) outputs.push_back(folder / (recipe.name + ".ogg"));
     const auto make = [=] {
-        for (std::size_t i = 0; i < recipes.size(); ++i) WriteOgg(Synthesise(recipes[i]), outputs[i]);
+        for (size_t i = 0; i < recipes.size(); ++i) WriteOgg(Synthesise(recipes[i]), outputs[i]);
     };
     return {outputs, Fingerprint("effects 1").Add(text), make};
 }

@@ -21,7 +21,7 @@ class Scratch {
 public:
     Scratch() {
         std::string name = std::filesystem::temp_directory_path() / "tastehall-sound-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) throw ContentError(name, "cannot be made");
+        if (!mkdtemp(name.data())) throw ContentError(name, "cannot be made");
         folder_ = name;
     }
     Scratch(const Scratch&) = delete;

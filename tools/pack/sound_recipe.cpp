@@ -54,12 +54,8 @@ const std::map<std::string, Voice> kVoices = {
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        parts.push_back(part);
-    }
-    if (parts.empty() || text.back() == separator) {
-        throw std::runtime_error("a value is missing in '" + text + "'");
-    }
+    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+    if (parts.empty() || text.back() == separator) throw std::runtime_error("a value is missing in '" + text + "'");
     return parts;
 }
 
@@ -77,9 +73,7 @@ double Number(const std::string& text, double least, double most) {
 /// "440", "A4" or "F#5".
 double Frequency(const std::string& text) {
     constexpr std::string_view kSemitones = "C.D.EF.G.A.B";
-    if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') {
-        return Number(text, kLowestHz, kHighestHz);
-    }
+    if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return Number(text, kLowestHz, kHighestHz);
     const bool sharp = text[1] == '#';
     const double octave = Number(text.substr(sharp ? 2 : 1), 1, 8);
     const double semitone = static_cast<double>(kSemitones.find(text[0]) + (sharp ? 1 : 0));
@@ -90,36 +84,28 @@ std::vector<Glide> Pitches(const std::string& text) {
     std::vector<Glide> pitches;
     for (const std::string& note : Split(text, ',')) {
         Glide& glide = pitches.emplace_back();
-        for (const std::string& point : Split(note, '>')) {
-            glide.push_back(Frequency(point));
-        }
+        for (const std::string& point : Split(note, '>')) glide.push_back(Frequency(point));
     }
     return pitches;
 }
 
 Wobble ReadWobble(const std::string& text) {
     const auto parts = Split(text, ',');
-    if (parts.size() != 2) {
-        throw std::runtime_error("'" + text + "' is not RATE,DEPTH");
-    }
+    if (parts.size() != 2) throw std::runtime_error("'" + text + "' is not RATE,DEPTH");
     return {.rate = Number(parts[0], 0, 200), .depth = Number(parts[1], 0, 1)};
 }
 
 std::pair<std::string, std::string> ReadSetting(const std::string& word) {
     const auto parts = Split(word, '=');
-    if (parts.size() != 2) {
-        throw std::runtime_error("'" + word + "' is not NAME=VALUE");
-    }
+    if (parts.size() != 2) throw std::runtime_error("'" + word + "' is not NAME=VALUE");
     return {parts[0], parts[1]};
 }
 
-template <class Owner, std::size_t N>
+template <class Owner, size_t N>
 void SetNumber(Owner& owner, const NumberSetting<Owner> (&settings)[N], const std::string& name,
                const std::string& value) {
     const auto* setting = std::ranges::find(settings, name, &NumberSetting<Owner>::name);
-    if (setting == std::end(settings)) {
-        throw std::runtime_error("unknown setting '" + name + "'");
-    }
+    if (setting == std::end(settings)) throw std::runtime_error("unknown setting '" + name + "'");
     owner.*setting->field = Number(value, setting->least, setting->most);
 }
 
@@ -134,16 +120,12 @@ SoundRecipe ReadHeading(bool loops, std::istream& words) {
         const auto [name, value] = ReadSetting(word);
         SetNumber(recipe, kRecipeSettings, name, value);
     }
-    if (loops != (recipe.loopLength > 0)) {
-        throw std::runtime_error("a loop needs a length, and an effect takes none");
-    }
+    if (loops != (recipe.loopLength > 0)) throw std::runtime_error("a loop needs a length, and an effect takes none");
     return recipe;
 }
 
 SoundLayer ReadLayer(const std::string& voice, std::istream& words, bool inLoop) {
-    if (!kVoices.contains(voice)) {
-        throw std::runtime_error("unknown voice '" + voice + "'");
-    }
+    if (!kVoices.contains(voice)) throw std::runtime_error("unknown voice '" + voice + "'");
     SoundLayer layer;
     layer.voice = kVoices.at(voice);
     for (std::string word; words >> word;) {
@@ -158,24 +140,18 @@ SoundLayer ReadLayer(const std::string& voice, std::istream& words, bool inLoop)
             SetNumber(layer, kLayerSettings, name, value);
         }
     }
-    if (layer.pitches.empty()) {
-        throw std::runtime_error("a layer needs a pitch");
-    }
+    if (layer.pitches.empty()) throw std::runtime_error("a layer needs a pitch");
     if (layer.length == 0 && !(inLoop && layer.pitches.size() == 1 && layer.pitches[0].size() == 1)) {
         throw std::runtime_error("a layer needs a length, unless it holds one pitch all round a loop");
     }
-    if (layer.count == 0) {
-        layer.count = static_cast<double>(layer.pitches.size());
-    }
+    if (layer.count == 0) layer.count = static_cast<double>(layer.pitches.size());
     return layer;
 }
 
 void ReadLine(const std::string& line, std::vector<SoundRecipe>& recipes) {
     std::istringstream words(line);
     std::string first;
-    if (!(words >> first) || first.starts_with('#')) {
-        return;
-    }
+    if (!(words >> first) || first.starts_with('#')) return;
     if (first == "effect" || first == "loop") {
         SoundRecipe recipe = ReadHeading(first == "loop", words);
         if (std::ranges::count(recipes, recipe.name, &SoundRecipe::name) > 0) {
@@ -203,9 +179,7 @@ std::vector<SoundRecipe> ParseSoundRecipes(std::string_view text, const std::str
         }
     }
     for (const SoundRecipe& recipe : recipes) {
-        if (recipe.layers.empty()) {
-            throw ContentError(file, "'" + recipe.name + "' has no layers");
-        }
+        if (recipe.layers.empty()) throw ContentError(file, "'" + recipe.name + "' has no layers");
     }
     return recipes;
 }

@@ -13,12 +13,10 @@ constexpr double kScatterDecibels = 7;  // how much weaker than the rest a scatt
 constexpr double kOverlapSeconds = 0.1;
 
 void Mix(Wave& wave, const std::vector<float>& note, double at, double decibels) {
-    const std::size_t start = wave.SamplesIn(at);
+    const size_t start = wave.SamplesIn(at);
     const auto gain = static_cast<float>(FromDecibels(decibels));
     wave.samples.resize(std::max(wave.samples.size(), start + note.size()));
-    for (std::size_t i = 0; i < note.size(); ++i) {
-        wave.samples[start + i] += note[i] * gain;
-    }
+    for (size_t i = 0; i < note.size(); ++i) wave.samples[start + i] += note[i] * gain;
 }
 
 void AddNotes(Wave& wave, const SoundLayer& layer, std::minstd_rand& random) {
@@ -32,10 +30,8 @@ void AddNotes(Wave& wave, const SoundLayer& layer, std::minstd_rand& random) {
             gain -= kScatterDecibels * chance();
         }
         const double semitones = i * layer.step + layer.spread * (2 * chance() - 1);
-        Glide glide = layer.pitches[static_cast<std::size_t>(i) % layer.pitches.size()];
-        for (double& frequency : glide) {
-            frequency *= std::exp2(semitones / 12);
-        }
+        Glide glide = layer.pitches[static_cast<size_t>(i) % layer.pitches.size()];
+        for (double& frequency : glide) frequency *= std::exp2(semitones / 12);
         Mix(wave, PlayNote(layer, glide, random()), at, gain);
     }
 }
@@ -64,12 +60,8 @@ Wave Synthesise(const SoundRecipe& recipe) {
             AddDrone(wave, layer, recipe.loopLength, random);
         }
     }
-    if (recipe.room > 0) {
-        wave.AddRoom(recipe.room);
-    }
-    if (recipe.loopLength > 0) {
-        wave.Fold(recipe.loopLength);
-    }
+    if (recipe.room > 0) wave.AddRoom(recipe.room);
+    if (recipe.loopLength > 0) wave.Fold(recipe.loopLength);
     wave.Normalise(recipe.level);
     return wave;
 }

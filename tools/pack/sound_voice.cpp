@@ -61,7 +61,7 @@ std::vector<Partial> PartialsOf(Voice voice, double pitch) {
 /// White noise through two band filters in a row, whose centre may move from sample to sample.
 class BandNoise {
 public:
-    BandNoise(double focus, std::uint_fast32_t seed) : focus_(focus), random_(seed) {}
+    BandNoise(double focus, uint_fast32_t seed) : focus_(focus), random_(seed) {}
 
     double Next(double frequency) {
         frequency = std::clamp(frequency, 1.0, kHighestHz);
@@ -90,8 +90,8 @@ private:
 
 double PitchAt(const Glide& glide, double progress) {
     const double place = progress * static_cast<double>(glide.size() - 1);
-    const auto from = static_cast<std::size_t>(place);
-    const std::size_t to = std::min(from + 1, glide.size() - 1);
+    const auto from = static_cast<size_t>(place);
+    const size_t to = std::min(from + 1, glide.size() - 1);
     return glide[from] * std::pow(glide[to] / glide[from], place - std::floor(place));
 }
 
@@ -108,12 +108,12 @@ double Envelope(const SoundLayer& layer, double time) {
 
 }  // namespace
 
-std::vector<float> PlayNote(const SoundLayer& layer, const Glide& glide, std::uint_fast32_t noiseSeed) {
+std::vector<float> PlayNote(const SoundLayer& layer, const Glide& glide, uint_fast32_t noiseSeed) {
     const std::vector<Partial> partials = PartialsOf(layer.voice, glide[0]);
     BandNoise noise(layer.focus, noiseSeed);
-    std::vector<float> samples(static_cast<std::size_t>(layer.length * kSampleRate));
+    std::vector<float> samples(static_cast<size_t>(layer.length * kSampleRate));
     double phase = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
+    for (size_t i = 0; i < samples.size(); ++i) {
         const double time = static_cast<double>(i) / kSampleRate;
         const double progress = time / layer.length;
         const double vibrato = 1 + layer.vibrato.depth * std::sin(2 * kPi * layer.vibrato.rate * time);

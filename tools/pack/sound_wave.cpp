@@ -22,29 +22,25 @@ double ToDecibels(double factor) { return 20 * std::log10(std::max(factor, kSile
 
 double FromDecibels(double decibels) { return std::pow(10, decibels / 20); }
 
-std::size_t Wave::SamplesIn(double seconds) const {
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate) * channels);
+size_t Wave::SamplesIn(double seconds) const {
+    return static_cast<size_t>(std::lround(seconds * kSampleRate) * channels);
 }
 
 double Wave::Seconds() const { return static_cast<double>(samples.size()) / channels / kSampleRate; }
 
 double Wave::Peak() const {
     float peak = 0;
-    for (const float sample : samples) {
-        peak = std::max(peak, std::abs(sample));
-    }
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return ToDecibels(peak);
 }
 
 double Wave::Loudness() const {
-    const std::size_t window = SamplesIn(kLoudnessSeconds);
+    const size_t window = SamplesIn(kLoudnessSeconds);
     double energy = 0;
     double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
+    for (size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i];
-        if (i >= window) {
-            energy -= samples[i - window] * samples[i - window];
-        }
+        if (i >= window) energy -= samples[i - window] * samples[i - window];
         most = std::max(most, energy);
     }
     return ToDecibels(std::sqrt(most / static_cast<double>(window)));
@@ -52,21 +48,17 @@ double Wave::Loudness() const {
 
 void Wave::Normalise(double level) {
     const auto gain = static_cast<float>(FromDecibels(std::min(level - Loudness(), kHighestPeak - Peak())));
-    for (float& sample : samples) {
-        sample *= gain;
-    }
+    for (float& sample : samples) sample *= gain;
 }
 
 void Wave::Fold(double seconds) {
-    const std::size_t length = SamplesIn(seconds);
-    for (std::size_t i = length; i < samples.size(); ++i) {
-        samples[i % length] += samples[i];
-    }
+    const size_t length = SamplesIn(seconds);
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
 }
 
 void Wave::AddRoom(double amount) {
-    const std::size_t tail = SamplesIn(kRoomTailSeconds);
+    const size_t tail = SamplesIn(kRoomTailSeconds);
     samples.resize(samples.size() + tail);
     const std::vector<float> dry = samples;
     const auto share = static_cast<float>(amount / std::sqrt(std::size(kEchoSeconds)));
@@ -74,7 +66,7 @@ void Wave::AddRoom(double amount) {
         const auto feedback = static_cast<float>(FromDecibels(-60 * seconds / kRoomSeconds));
         std::vector<float> underway(SamplesIn(seconds));
         float echo = 0;
-        for (std::size_t i = 0; i < dry.size(); ++i) {
+        for (size_t i = 0; i < dry.size(); ++i) {
             float& slot = underway[i % underway.size()];
             echo = std::lerp(slot, echo, kWallSoftness);
             slot = dry[i] + echo * feedback;

@@ -13,7 +13,7 @@ struct Wave {
     std::vector<float> samples;
 
     /// How many samples, of all channels together, make that many seconds.
-    std::size_t SamplesIn(double seconds) const;
+    size_t SamplesIn(double seconds) const;
     double Seconds() const;
 
     /// The largest sample, in dB of full scale.

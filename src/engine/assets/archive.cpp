@@ -44,7 +44,7 @@ SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
 
 }  // namespace
 
-ArchivePtr Archive::FromBytes(const std::string& path, std::string_view bytes, std::size_t offset) {
+ArchivePtr Archive::FromBytes(const std::string& path, std::string_view bytes, size_t offset) {
     auto archive = std::make_shared<Archive>();
     archive->name_ = ToLower(path.substr(path.rfind('/') + 1));
     try {
@@ -52,8 +52,9 @@ ArchivePtr Archive::FromBytes(const std::string& path, std::string_view bytes, s
         for (const ZipEntry& entry : entries) {
             if (entry.name == kAtlasFile) {
                 const Json atlas = Json::Parse(entry.bytes);
-                for (const Json& page : atlas["pages"].Elements())
+                for (const Json& page : atlas["pages"].Elements()) {
                     archive->textures_.push_back(ReadPage(page, entries));
+                }
                 for (const Json& sprite : atlas["sprites"].Elements()) {
                     archive->sprites_.push_back(ReadSprite(sprite, archive->textures_));
                 }
@@ -68,7 +69,7 @@ ArchivePtr Archive::FromBytes(const std::string& path, std::string_view bytes, s
     return archive;
 }
 
-ArchivePtr Archive::FromFile(const std::string& path, std::size_t offset) {
+ArchivePtr Archive::FromFile(const std::string& path, size_t offset) {
     if (const std::optional<std::string> bytes = ReadFile(path)) return FromBytes(path, *bytes, offset);
     throw Fault("The archive ", path, " can't be read");
 }

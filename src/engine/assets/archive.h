@@ -20,8 +20,8 @@ class Archive {
 public:
     /// Opens the data that starts at `offset` in the file's bytes. Throws a `Fault` that names `path` when it is
     /// missing or damaged. Both may be called from any thread.
-    static ArchivePtr FromBytes(const std::string& path, std::string_view bytes, std::size_t offset);
-    static ArchivePtr FromFile(const std::string& path, std::size_t offset);
+    static ArchivePtr FromBytes(const std::string& path, std::string_view bytes, size_t offset);
+    static ArchivePtr FromFile(const std::string& path, size_t offset);
 
     /// The file's name, in lower case.
     const std::string& Name() const { return name_; }

@@ -9,10 +9,10 @@ struct ArchiveRequest::Work {
     std::future<ArchivePtr> archive;
 };
 
-ArchiveRequest::ArchiveRequest(std::string path, std::size_t offset)
+ArchiveRequest::ArchiveRequest(std::string path, size_t offset)
     : work_(new Work{std::async(std::launch::async, &Archive::FromFile, std::move(path), offset)}) {}
 
-ArchiveRequest::ArchiveRequest(std::string path, std::string bytes, std::size_t offset)
+ArchiveRequest::ArchiveRequest(std::string path, std::string bytes, size_t offset)
     : work_(new Work{std::async(std::launch::async, &Archive::FromBytes, std::move(path), std::move(bytes), offset)}) {}
 
 ArchiveRequest::~ArchiveRequest() = default;

@@ -8,9 +8,9 @@ namespace hall {
 class ArchiveRequest {
 public:
     /// Opens the file at `path`, whose data starts at byte `offset`.
-    ArchiveRequest(std::string path, std::size_t offset);
+    ArchiveRequest(std::string path, size_t offset);
     /// The same for a file that has been read already.
-    ArchiveRequest(std::string path, std::string bytes, std::size_t offset);
+    ArchiveRequest(std::string path, std::string bytes, size_t offset);
     ~ArchiveRequest();
 
     /// Waits for the archive if need be, so the frame in which it arrives never depends on the disk. Null, with an

@@ -10,16 +10,16 @@
 namespace hall {
 namespace {
 
-constexpr std::size_t kBlock = DES_BLOCK_SIZE;
+constexpr size_t kBlock = DES_BLOCK_SIZE;
 
-std::uint8_t* BytesOf(std::string& text) { return reinterpret_cast<std::uint8_t*>(text.data()); }
+uint8_t* BytesOf(std::string& text) { return reinterpret_cast<uint8_t*>(text.data()); }
 
 std::optional<std::string> Recode(std::string text, const char* from, const char* to) {
     std::string recoded(text.size() * 2, '\0');
     char* in = text.data();
     char* out = recoded.data();
-    std::size_t inLeft = text.size();
-    std::size_t outLeft = recoded.size();
+    size_t inLeft = text.size();
+    size_t outLeft = recoded.size();
     iconv_t converter = iconv_open(to, from);
     iconv(converter, &in, &inLeft, &out, &outLeft);
     iconv_close(converter);
@@ -49,7 +49,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
     base64_decode_ctx decoder{};
     base64_decode_init(&decoder);
     std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
-    std::size_t size = 0;
+    size_t size = 0;
     if (!base64_decode_update(&decoder, &size, BytesOf(bytes), text.size(), text.data())) return std::nullopt;
     if (!base64_decode_final(&decoder)) return std::nullopt;
     bytes.resize(size);
@@ -61,7 +61,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 std::optional<std::string> Encipher(std::string_view text, std::string_view key) {
     std::optional<std::string> blocks = ToUtf16(text);
     if (!blocks) return std::nullopt;
-    const std::size_t padding = kBlock - blocks->size() % kBlock;
+    const size_t padding = kBlock - blocks->size() % kBlock;
     blocks->append(padding, static_cast<char>(padding));
     if (!RunDes(Direction::Encrypt, *blocks, key)) return std::nullopt;
 
@@ -74,15 +74,15 @@ std::optional<std::string> Decipher(std::string_view cipherText, std::string_vie
     std::string blocks = FromBase64(cipherText).value_or("");
     if (blocks.empty() || blocks.size() % kBlock != 0 || !RunDes(Direction::Decrypt, blocks, key)) return std::nullopt;
 
-    const std::size_t padding = static_cast<unsigned char>(blocks.back());
+    const size_t padding = static_cast<unsigned char>(blocks.back());
     if (padding == 0 || padding > kBlock || !blocks.ends_with(std::string(padding, blocks.back()))) return std::nullopt;
     blocks.resize(blocks.size() - padding);
     return Recode(blocks, "UTF-16LE", "UTF-8");
 }
 
-std::size_t ArchivePrefixLength(std::string_view fileName) {
-    const std::size_t characters = ToUtf16(fileName).value_or("").size() / 2;
-    const std::size_t cipherBytes = kBlock * (2 * characters / kBlock + 1);
+size_t ArchivePrefixLength(std::string_view fileName) {
+    const size_t characters = ToUtf16(fileName).value_or("").size() / 2;
+    const size_t cipherBytes = kBlock * (2 * characters / kBlock + 1);
     return characters + BASE64_ENCODE_RAW_LENGTH(cipherBytes);
 }
 

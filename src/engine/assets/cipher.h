@@ -17,6 +17,6 @@ std::optional<std::string> Encipher(std::string_view text, std::string_view key)
 std::optional<std::string> Decipher(std::string_view cipherText, std::string_view key);
 
 /// How many bytes precede the data in an archive file of this name: as many as the name and its enciphered form have.
-std::size_t ArchivePrefixLength(std::string_view fileName);
+size_t ArchivePrefixLength(std::string_view fileName);
 
 }  // namespace hall

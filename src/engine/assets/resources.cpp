@@ -56,9 +56,10 @@ TexturePtr Resources::LoadTexture(std::string_view path) const {
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (const Archive* atlas = AtlasAt(std::string(path.substr(0, slash))))
+    const size_t slash = path.rfind('/');
+    if (const Archive* atlas = AtlasAt(std::string(path.substr(0, slash)))) {
         return atlas->FindSprite(path.substr(slash + 1));
+    }
     return Sprite::FromTexture(LoadTexture(path));
 }
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;  // 23 ms: a tap still sounds at once.
 constexpr float kLongestDecodedSeconds = 15;
-constexpr std::size_t kMostDecodedBytes = 4 << 20;
+constexpr size_t kMostDecodedBytes = 4 << 20;
 constexpr int kFadeMs = 60;  // A loop that is cut dead clicks.
-constexpr int kForEver = -1;
+constexpr int kEndlessLoop = -1;
 
 int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
 
@@ -42,10 +42,10 @@ void MixingDesk::Start(int voice, const ClipPtr& clip, float volume, bool loop) 
     }
     Mix_Chunk* chunk = Decoded(clip);
     const int channel = Mix_GroupAvailable(-1);
-    if (chunk == nullptr || channel < 0) return;  // Among so many sounds, one more won't be missed.
+    if (!chunk || channel < 0) return;  // Among so many sounds, one more won't be missed.
     voices_[channel] = voice;
     Mix_Volume(channel, Level(volume));
-    Mix_PlayChannel(channel, chunk, loop ? kForEver : 0);
+    Mix_PlayChannel(channel, chunk, loop ? kEndlessLoop : 0);
 }
 
 void MixingDesk::SetVolume(int voice, float volume) {
@@ -74,10 +74,10 @@ void MixingDesk::SetMasterVolume(float volume) {
 void MixingDesk::StartStream(int voice, const ClipPtr& clip, float volume, bool loop) {
     StopStream();
     Mix_Music* music = Mix_LoadMUSType_RW(Read(*clip), MUS_OGG, SDL_TRUE);
-    if (music == nullptr) return;
+    if (!music) return;
     stream_ = {.voice = voice, .volume = volume, .clip = clip, .music = music};
     SetVolume(voice, volume);
-    Mix_PlayMusic(music, loop ? kForEver : 0);
+    Mix_PlayMusic(music, loop ? kEndlessLoop : 0);
 }
 
 void MixingDesk::StopStream() {
@@ -93,8 +93,8 @@ Mix_Chunk* MixingDesk::Decoded(const ClipPtr& clip) {
 }
 
 void MixingDesk::ThinOutDecoded() {
-    std::size_t bytes = 0;
-    for (const auto& [clip, chunk] : decoded_) bytes += chunk != nullptr ? chunk->alen : 0;
+    size_t bytes = 0;
+    for (const auto& [clip, chunk] : decoded_) bytes += chunk ? chunk->alen : 0;
     if (bytes <= kMostDecodedBytes) return;
     std::erase_if(decoded_, [](const auto& entry) {
         for (int channel = 0; channel < kChannels; ++channel) {

@@ -29,7 +29,7 @@ Journal& TheJournal() {
 void Log(LogLevel level, const std::string& line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
     Journal& journal = TheJournal();
-    const std::lock_guard lock(journal.mutex);
+    const std::scoped_lock lock(journal.mutex);
     if (journal.listener) {
         journal.listener(level, line);
     } else {
@@ -42,7 +42,7 @@ void SetVerboseLog(bool verbose) {
 }
 
 void RedirectLog(std::function<void(LogLevel, const std::string&)> listener) {
-    const std::lock_guard lock(TheJournal().mutex);
+    const std::scoped_lock lock(TheJournal().mutex);
     TheJournal().listener = std::move(listener);
 }
 

@@ -81,8 +81,9 @@ void Physics::FindChanges(std::vector<Pair>& parted, std::vector<Pair>& met) {
         for (Collider* other : colliders_) {
             if (other->moved_ || !mover->world_.Bounds().Overlaps(other->world_.Bounds())) continue;
             if (!(mover->isTrigger || other->isTrigger) || &mover->Self() == &other->Self()) continue;
-            if (!Holds(mover->touching_, *other) && mover->world_.Overlaps(other->world_))
+            if (!Holds(mover->touching_, *other) && mover->world_.Overlaps(other->world_)) {
                 met.push_back({mover, other});
+            }
         }
     }
 }

@@ -7,7 +7,7 @@
 namespace hall {
 namespace {
 
-constexpr std::uint8_t kOpaqueFrom = 128;
+constexpr uint8_t kOpaqueFrom = 128;
 constexpr float kTolerance = 1.25F;  // pixels that a smoothed outline may stray from the picture's edge
 constexpr float kSpeckArea = 6;      // square pixels
 
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
 
     bool IsOpaque(int x, int y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_ && image_.At(x, y).a >= kOpaqueFrom;

@@ -28,7 +28,7 @@ public:
           tilesPerUnit_(Vec2{static_cast<float>(width), static_cast<float>(height)} / view_.Size() / kTileSide),
           columns_(TilesAlong(width)),
           rows_(TilesAlong(height)),
-          tiles_(static_cast<std::size_t>(columns_) * rows_) {
+          tiles_(static_cast<size_t>(columns_) * rows_) {
         for (const auto& [state, first, count] : list.Batches()) {
             for (int corner = first; corner < first + count; corner += 3) {
                 Add({&state, std::span(list.Vertices()).subspan(corner).first<3>()});

@@ -56,7 +56,7 @@ std::array<float, 4> SliceLines(float start, float length, float before, float a
 Pixel ToPixel(Color color) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
     const auto byte = [alpha](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * alpha * 255));
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
@@ -86,19 +86,20 @@ void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, R
     AddTexels(state, texels, toWorld, shownArea, tint);
 }
 
-void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, Color tint, const Material* material) {
+void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
+                         const Material* material) {
     const Border& border = sprite.border;
     const auto fromX = SliceLines(0, sprite.size.x, border.left, border.right);
     const auto fromY = SliceLines(0, sprite.size.y, border.bottom, border.top);
-    const auto toX = SliceLines(area.x, area.width, border.left, border.right);
-    const auto toY = SliceLines(area.y, area.height, border.bottom, border.top);
+    const auto toX = SliceLines(area.x, area.width, border.left * unitsPerPixel, border.right * unitsPerPixel);
+    const auto toY = SliceLines(area.y, area.height, border.bottom * unitsPerPixel, border.top * unitsPerPixel);
     // Borders that meet leave no middle to stretch; the seam between them serves as one.
-    const auto cell = [](const std::array<float, 4>& lines, std::size_t index) {
+    const auto cell = [](const std::array<float, 4>& lines, size_t index) {
         const float widen = index == 1 && lines[2] <= lines[1] ? kPixelTolerance : 0;
         return Vec2{lines[index] - widen, lines[index + 1] + widen};
     };
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
             const Vec2 across = cell(fromX, column);
             const Vec2 up = cell(fromY, row);
             AddPart(sprite, Rect::Between({across.x, up.x}, {across.y, up.y}), toWorld,

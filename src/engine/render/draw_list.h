@@ -34,7 +34,7 @@ struct TextureUse {
     bool operator==(const TextureUse& other) const { return revision == other.revision; }
 
     const Texture* texture;
-    std::uint64_t revision;
+    uint64_t revision;
 };
 
 /// All that must be equal for triangles to be drawn in one call.
@@ -81,7 +81,7 @@ public:
     void AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, Rect area, Color tint,
                  const Material* material = nullptr);
     /// The sprite stretched over `area` but for its border, one pixel of which measures `unitsPerPixel` there.
-    void AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, Color tint,
+    void AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
                    const Material* material = nullptr);
     /// `source` of a texture, upright over `area`. With no texture it is a plain rectangle.
     void AddQuad(const Texture* texture, PixelRect source, const Affine& toWorld, Rect area, Color tint,

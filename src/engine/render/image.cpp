@@ -18,9 +18,7 @@ constexpr unsigned kLongestSide = 8192;
 void Premultiply(Image& image) {
     for (Pixel& pixel : image.Pixels()) {
         if (pixel.a == kFull) continue;
-        const auto scale = [&](unsigned value) {
-            return static_cast<std::uint8_t>((value * pixel.a + kFull / 2) / kFull);
-        };
+        const auto scale = [&](unsigned value) { return static_cast<uint8_t>((value * pixel.a + kFull / 2) / kFull); };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
 }
@@ -29,13 +27,13 @@ void Unpremultiply(Image& image) {
     for (Pixel& pixel : image.Pixels()) {
         if (pixel.a == kFull || pixel.a == 0) continue;
         const auto scale = [&](unsigned value) {
-            return static_cast<std::uint8_t>(std::min(kFull, (value * kFull + pixel.a / 2U) / pixel.a));
+            return static_cast<uint8_t>(std::min(kFull, (value * kFull + pixel.a / 2U) / pixel.a));
         };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
 }
 
-bool IsSaneSize(std::int64_t width, std::int64_t height) {
+bool IsSaneSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
 }
 
@@ -111,7 +109,7 @@ std::string Image::EncodePng() const {
 bool Image::SavePng(const std::string& path) const {
     const std::string bytes = EncodePng();
     std::FILE* file = bytes.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
+    if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
 }

@@ -11,7 +11,7 @@ namespace hall {
 
 /// One pixel. Its colour is premultiplied by its alpha, so that filtering and layering never leave dark fringes.
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Pixel&) const = default;
 };
@@ -54,7 +54,7 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
 
     int width_ = 0;
     int height_ = 0;

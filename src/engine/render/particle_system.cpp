@@ -79,8 +79,9 @@ void ParticleSystem::Emit(float seconds) {
     if (clock_ < 0) return;
     if (burstDue_) {
         burstDue_ = false;
-        for (int index = 0; index < burst; ++index)
+        for (int index = 0; index < burst; ++index) {
             Spawn((static_cast<float>(index) + 0.5F) / static_cast<float>(burst));
+        }
     }
     for (owed_ += rate * seconds; owed_ >= 1; --owed_) {
         Spawn(static_cast<float>(std::fmod(static_cast<double>(born_) * kGoldenTurn, 1)));

@@ -57,8 +57,8 @@ void Texture::Reset(int width, int height) {
     Touch();
 }
 
-std::uint64_t Texture::NextRevision() {
-    static std::atomic<std::uint64_t> last = 0;
+uint64_t Texture::NextRevision() {
+    static std::atomic<uint64_t> last = 0;
     return ++last;
 }
 

@@ -42,7 +42,7 @@ public:
     Image Read() const { return Read({0, 0, width_, height_}); }
 
     /// Differs between any two textures, and changes whenever the pixels do.
-    std::uint64_t Revision() const { return revision_; }
+    uint64_t Revision() const { return revision_; }
     /// The OpenGL name, uploading first if need be. For the renderer.
     unsigned Handle() const;
 
@@ -57,14 +57,14 @@ protected:
     void Reset(int width, int height);
 
 private:
-    static std::uint64_t NextRevision();
+    static uint64_t NextRevision();
     void Load() const;
 
     std::string name_;
     int width_;
     int height_;
     ChannelOrder order_ = ChannelOrder::Plain;
-    std::uint64_t revision_ = NextRevision();
+    uint64_t revision_ = NextRevision();
     mutable std::function<Image()> load_;
     mutable Image pixels_;
     mutable unsigned handle_ = 0;

@@ -20,7 +20,7 @@ constexpr int kLeastHeight = 240;
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
     const HeapWarmer warmer;  // Loading the graphics driver takes a while, and only one core.
     SDL_Window* window = gl::OpenWindow(title.c_str(), width, height, kDesignSize.x / kDesignSize.y);
-    if (window == nullptr) return nullptr;
+    if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     return std::unique_ptr<Window>(new Window(window));

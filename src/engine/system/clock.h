@@ -22,7 +22,7 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(DateTime start) : now(start) {}
     [[nodiscard]] DateTime Now() const override { return now; }
-    void Advance(std::int64_t seconds) { now = now.AddSeconds(seconds); }
+    void Advance(int64_t seconds) { now = now.AddSeconds(seconds); }
 
     DateTime now;
 };

@@ -25,7 +25,7 @@ bool DateTime::IsValid() const {
            Within(hour, 0, 23) && Within(minute, 0, 59) && Within(second, 0, 59);
 }
 
-DateTime DateTime::AddSeconds(std::int64_t seconds) const {
+DateTime DateTime::AddSeconds(int64_t seconds) const {
     const auto point = PointOf(*this) + chrono::seconds(seconds);
     const auto midnight = chrono::floor<chrono::days>(point);
     const chrono::year_month_day date(midnight);
@@ -38,9 +38,7 @@ DateTime DateTime::AddSeconds(std::int64_t seconds) const {
             .second = static_cast<int>(time.seconds().count())};
 }
 
-std::int64_t DateTime::SecondsSince(const DateTime& earlier) const {
-    return (PointOf(*this) - PointOf(earlier)).count();
-}
+int64_t DateTime::SecondsSince(const DateTime& earlier) const { return (PointOf(*this) - PointOf(earlier)).count(); }
 
 int DateTime::DaysSince(const DateTime& earlier) const {
     return static_cast<int>(SecondsSince(earlier) / kSecondsPerDay);

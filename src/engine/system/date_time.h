@@ -6,8 +6,8 @@ namespace hall {
 
 /// A moment on the local calendar, to the second. It knows no time zone: it is what the kitchen clock shows.
 struct DateTime {
-    static constexpr std::int64_t kSecondsPerHour = 3600;
-    static constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
+    static constexpr int64_t kSecondsPerHour = 3600;
+    static constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
     int year = 1970;
     int month = 1;  ///< 1 to 12.
@@ -19,11 +19,11 @@ struct DateTime {
     /// False for the 30th of February, the 25th hour and their like.
     [[nodiscard]] bool IsValid() const;
 
-    [[nodiscard]] DateTime AddSeconds(std::int64_t seconds) const;
+    [[nodiscard]] DateTime AddSeconds(int64_t seconds) const;
     [[nodiscard]] DateTime AddDays(int days) const { return AddSeconds(days * kSecondsPerDay); }
 
     /// Negative when `earlier` is in fact later.
-    [[nodiscard]] std::int64_t SecondsSince(const DateTime& earlier) const;
+    [[nodiscard]] int64_t SecondsSince(const DateTime& earlier) const;
     /// Whole spans of 24 hours, cut towards zero.
     [[nodiscard]] int DaysSince(const DateTime& earlier) const;
 

@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, void* self) {
+    static size_t Receive(char* bytes, size_t /*always one*/, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.body_.size() + count > transfer.order_.limits.bytes) return 0;
         transfer.body_.append(bytes, count);
@@ -132,7 +132,7 @@ Downloader::~Downloader() {
         Wake();
     }
     worker_.join();
-    if (multi_ != nullptr) Curl().curl_multi_cleanup(multi_);
+    if (multi_) Curl().curl_multi_cleanup(multi_);
 }
 
 void Downloader::Start(Order order) {
@@ -150,7 +150,7 @@ Downloader::Results Downloader::TakeResults() {
 }
 
 void Downloader::Wake() {
-    if (multi_ != nullptr) Curl().curl_multi_wakeup(multi_);
+    if (multi_) Curl().curl_multi_wakeup(multi_);
 }
 
 void Downloader::Work() {

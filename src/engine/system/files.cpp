@@ -18,14 +18,14 @@ bool WriteAll(int file, std::string_view bytes) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);  // Fails for folders, pipes and devices.
     if (error || size > maxBytes) return std::nullopt;

@@ -9,8 +9,7 @@
 namespace hall {
 
 /// The bytes of a regular file; none when it can't be read or is longer than `maxBytes`.
-std::optional<std::string> ReadFile(const std::string& path,
-                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = std::numeric_limits<size_t>::max());
 
 /// Creates or replaces a file in one step: a reader, or the next run after a crash, finds the old bytes or the new
 /// ones and never a part. The folder must exist. False when nothing was written; the caller decides what to log.

@@ -7,8 +7,8 @@ namespace hall {
 LateLibrary::LateLibrary(const char* file) : handle_(dlopen(file, RTLD_LAZY)) {}
 
 void* LateLibrary::Find(const char* name) {
-    void* function = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
-    if (function == nullptr) isWhole_ = false;
+    void* function = handle_ ? dlsym(handle_, name) : nullptr;
+    if (!function) isWhole_ = false;
     return function;
 }
 

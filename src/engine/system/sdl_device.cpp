@@ -18,15 +18,15 @@ constexpr Uint32 kBuzzMs = 120;
 class SdlDevice final : public Device {
 public:
     ~SdlDevice() override {
-        if (motor_ != nullptr) SDL_HapticClose(motor_);
+        if (motor_) SDL_HapticClose(motor_);
         if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
 
     [[nodiscard]] std::string Language() const override {
         SDL_Locale* locales = SDL_GetPreferredLocales();
         std::string name = "Unknown";
-        if (locales != nullptr && locales->language != nullptr) {
-            name = LanguageNameOf(locales->language, locales->country != nullptr ? locales->country : "");
+        if (locales && locales->language) {
+            name = LanguageNameOf(locales->language, locales->country ? locales->country : "");
         }
         SDL_free(locales);
         return name;
@@ -36,8 +36,7 @@ public:
         ifaddrs* links = nullptr;
         if (getifaddrs(&links) != 0) return Reachability::None;
         Reachability best = Reachability::None;
-        for (const ifaddrs* link = links; link != nullptr && best != Reachability::LocalNetwork;
-             link = link->ifa_next) {
+        for (const ifaddrs* link = links; link && best != Reachability::LocalNetwork; link = link->ifa_next) {
             if ((link->ifa_flags & IFF_RUNNING) == 0 || (link->ifa_flags & IFF_LOOPBACK) != 0) continue;
             best = (link->ifa_flags & IFF_POINTOPOINT) != 0 ? Reachability::Carrier : Reachability::LocalNetwork;
         }
@@ -52,7 +51,7 @@ public:
 
     void Vibrate() override {
         if (!searched_) FindMotor();
-        if (motor_ != nullptr) SDL_HapticRumblePlay(motor_, kBuzzStrength, kBuzzMs);
+        if (motor_) SDL_HapticRumblePlay(motor_, kBuzzStrength, kBuzzMs);
     }
 
 private:
@@ -60,7 +59,7 @@ private:
         searched_ = true;
         hapticsStarted_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
         if (hapticsStarted_ && SDL_NumHaptics() > 0) motor_ = SDL_HapticOpen(0);
-        if (motor_ == nullptr || SDL_HapticRumbleInit(motor_) != 0) LogDebug("This device can't vibrate");
+        if (!motor_ || SDL_HapticRumbleInit(motor_) != 0) LogDebug("This device can't vibrate");
     }
 
     bool searched_ = false;
@@ -74,7 +73,7 @@ std::unique_ptr<Device> MakeSdlDevice() { return std::make_unique<SdlDevice>(); 
 
 std::string UserDataFolder() {
     char* path = SDL_GetPrefPath("", "tastehall");
-    std::string folder = path != nullptr ? path : "";
+    std::string folder = path ? path : "";
     SDL_free(path);
     if (folder.ends_with('/')) folder.pop_back();
     return folder;

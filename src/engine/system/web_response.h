@@ -9,8 +9,8 @@ namespace hall {
 
 /// When a GET gives up.
 struct WebLimits {
-    float seconds = 20;           ///< Real time, for the whole request.
-    std::size_t bytes = 8 << 20;  ///< Of the body.
+    float seconds = 20;      ///< Real time, for the whole request.
+    size_t bytes = 8 << 20;  ///< Of the body.
 };
 
 /// The outcome of a GET.

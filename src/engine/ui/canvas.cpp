@@ -54,8 +54,9 @@ void DrawWithin(const Object& object, DrawList& list, Affine dip, float opacity)
     const bool clips = rect && Running<UiClip>(object);
 
     if (clips) list.PushClip(toWorld.Bounds(rect->Area()));
-    if (auto* graphic = Running<UiGraphic>(object); graphic && rect)
+    if (auto* graphic = Running<UiGraphic>(object); graphic && rect) {
         graphic->Draw(list, toWorld, rect->Area(), opacity);
+    }
     for (const Object* child : object.Children()) {
         if (Belongs(*child)) DrawWithin(*child, list, dip, opacity);
     }

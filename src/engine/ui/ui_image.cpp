@@ -27,7 +27,7 @@ void UiImage::Draw(DrawList& list, const Affine& toWorld, Rect area, float opaci
     } else if (type == ImageType::Simple) {
         list.AddStretched(*sprite, toWorld, area, tint, material.get());
     } else if (type == ImageType::Sliced) {
-        list.AddSliced(*sprite, toWorld, area, tint, material.get());
+        list.AddSliced(*sprite, toWorld, area, /*unitsPerPixel=*/1, tint, material.get());
     } else if (fillAmount > 0) {
         list.AddPart(*sprite, FilledPart(Rect::Between({}, sprite->size)), toWorld, FilledPart(area), tint,
                      material.get());

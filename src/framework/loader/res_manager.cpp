@@ -115,7 +115,7 @@ void ResManager::LoadGroup(const Group& assetGroup, const std::function<void(con
                            const std::function<void(const Group&, float)>& onProgress) {
     if (assetGroup.empty()) return CallIfSet(onLoaded, assetGroup);
     const auto results = std::make_shared<Group>(assetGroup);
-    const auto ended = std::make_shared<std::size_t>(0);
+    const auto ended = std::make_shared<size_t>(0);
     const auto report = [=](const AssetPtr& member) {
         (*results)[(*ended)++] = member;
         const bool isLast = *ended == results->size();

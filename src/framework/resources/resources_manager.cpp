@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kStartScene = "start";
 constexpr WebLimits kArchiveLimits{.bytes = 256 << 20};
 
-std::size_t DataOffsetOf(const std::string& path) { return ArchivePrefixLength(path.substr(path.rfind('/') + 1)); }
+size_t DataOffsetOf(const std::string& path) { return ArchivePrefixLength(path.substr(path.rfind('/') + 1)); }
 
 /// Ends a game that can't go on, with one line that says why.
 template <class... Parts>
@@ -55,7 +55,7 @@ Routine ResourcesManager::LoadIndexAndCommonSet() {
     sceneMap_ = std::move(index.scenes);
 
     const SceneInfor& common = index.common;
-    auto pending = std::make_shared<std::size_t>(common.resName.size() + common.prefabsName.size());
+    auto pending = std::make_shared<size_t>(common.resName.size() + common.prefabsName.size());
     if (*pending == 0) {
         QuitWithError("The game can't start: its scene index ", TxtPath(), " is missing or damaged");
         co_return;
@@ -68,8 +68,9 @@ Routine ResourcesManager::LoadIndexAndCommonSet() {
         }));
     };
     for (const auto& path : common.resName) load(path, [this](const ArchivePtr& atlas) { TakeCommonAtlas(*atlas); });
-    for (const auto& path : common.prefabsName)
+    for (const auto& path : common.prefabsName) {
         load(path, [this](ArchivePtr set) { commonAssetBundle_ = std::move(set); });
+    }
 }
 
 void ResourcesManager::ChangeScene(const std::string& sceneName, bool withTransitionScene, bool withAds,

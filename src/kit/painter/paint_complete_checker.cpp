@@ -42,8 +42,9 @@ void PaintCompleteChecker::Reset() {
 void PaintCompleteChecker::Drawing(Vec2 screenPos, const Camera* camera) {
     if (!remaining_) return;
     const Vec2 point = m_painter->ToLocal(screenPos, camera);
-    for (const Vec2 centre : StepsAlong(m_prevMousePosition.value_or(point), point, PenSide(), kLeastStep))
+    for (const Vec2 centre : StepsAlong(m_prevMousePosition.value_or(point), point, PenSide(), kLeastStep)) {
         CoverAround(centre);
+    }
     m_prevMousePosition = point;
 }
 

@@ -31,10 +31,10 @@ bool StartVideo() {
 
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool StartVideoOnDisplay() {
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         std::string drivers;
-        if (SDL_getenv("DISPLAY") != nullptr) drivers += "x11,";
-        if (SDL_getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
+        if (SDL_getenv("DISPLAY")) drivers += "x11,";
+        if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
         if (drivers.empty()) {
             SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
             return false;
@@ -54,7 +54,7 @@ SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
 
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | flags);
-    if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) return Fail("OpenGL ES 3 is not available");
+    if (!window || !SDL_GL_CreateContext(window)) return Fail("OpenGL ES 3 is not available");
     started = true;
     return window;
 }

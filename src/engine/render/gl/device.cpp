@@ -32,7 +32,7 @@ GLuint MakeSampler(GLint filter, GLint wrap) {
 struct Shared {
     Shared() {
         glGenFramebuffers(1, &framebuffer);
-        for (std::size_t i = 0; i < kWraps.size(); ++i) {
+        for (size_t i = 0; i < kWraps.size(); ++i) {
             smooth[i] = MakeSampler(GL_LINEAR, kWraps[i]);
             sharp[i] = MakeSampler(GL_NEAREST, kWraps[i]);
         }
@@ -40,7 +40,7 @@ struct Shared {
         GLuint vertices = 0;
         glGenBuffers(1, &vertices);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
+        const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
             glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
             glEnableVertexAttribArray(index);
         };
@@ -83,7 +83,7 @@ void BindTexture(Unit unit, const Texture* texture, bool sharp = false) {
     static const GLuint white = CreateTexture(1, 1, Image(1, 1, {255, 255, 255, 255}));
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : white);
-    const auto wrap = static_cast<std::size_t>(texture ? texture->wrap : TextureWrap::Clamp);
+    const auto wrap = static_cast<size_t>(texture ? texture->wrap : TextureWrap::Clamp);
     glBindSampler(unit, (sharp ? Objects().sharp : Objects().smooth)[wrap]);
 }
 
@@ -156,7 +156,7 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
         BindTexture(kStencilUnit, state.stencil.texture);
     }
     if (masked) {
-        const Texture* coverage = pass.maskSets[static_cast<std::size_t>(state.maskSet)];
+        const Texture* coverage = pass.maskSets[static_cast<size_t>(state.maskSet)];
         Mapping(view, {0, coverage->Size().y}, {coverage->Size().x, 0}).Set(program.toCoverage);
         BindTexture(kCoverageUnit, coverage, true);
     }

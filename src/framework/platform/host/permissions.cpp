@@ -21,8 +21,9 @@ void RuntimePermissionScript::setReceiverObjectName(const std::string& name) {
 }
 
 void RuntimePermissionScript::requestRuntimePermissions(int32_t requestCode, int64_t permission) {
-    if (Service<Host>().IsAndroid())
+    if (Service<Host>().IsAndroid()) {
         PermissionAdapter::getInstance().requestRuntimePermissions(requestCode, permission);
+    }
 }
 
 }  // namespace hall
