@@ -57,9 +57,9 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
     ASSERT_THAT(Run(), IsEmpty());
 
     const SpritePtr drip = SpriteNamed("drip");
-    EXPECT_EQ(drip->size, Vec2(40, 100));
-    EXPECT_EQ(drip->pivot, Vec2(0.5F, 1));
-    EXPECT_EQ(drip->trim, Vec2(9, 49));
+    EXPECT_EQ(drip->size, (Vec2{40, 100}));
+    EXPECT_EQ(drip->pivot, (Vec2{0.5F, 1}));
+    EXPECT_EQ(drip->trim, (Vec2{9, 49}));
     EXPECT_EQ(drip->ReadInk().At(0, 0), Pixel{});
     EXPECT_EQ(drip->ReadInk().At(1, 1), (Pixel{128, 0, 0, 128}));
     EXPECT_FALSE(drip->opaque);

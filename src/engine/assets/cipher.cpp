@@ -30,15 +30,15 @@ std::optional<std::string> Recode(std::string text, const char* from, const char
 
 std::optional<std::string> ToUtf16(std::string_view text) { return Recode(std::string(text), "UTF-8", "UTF-16LE"); }
 
-enum class Direction { Encrypt, Decrypt };
+enum class Way { Encrypt, Decrypt };
 
 /// Works on `blocks` in place. False for a key of the wrong length.
-bool RunDes(Direction direction, std::string& blocks, std::string_view key) {
+bool RunDes(Way way, std::string& blocks, std::string_view key) {
     std::string chain = ToUtf16(key).value_or("");
     if (chain.size() != DES_KEY_SIZE) return false;
     des_ctx des{};
     des_set_key(&des, BytesOf(chain));  // its result only tells whether the key is a weak one
-    const bool forwards = direction == Direction::Encrypt;
+    const bool forwards = way == Way::Encrypt;
     auto* cipher = reinterpret_cast<nettle_cipher_func*>(forwards ? des_encrypt : des_decrypt);
     (forwards ? cbc_encrypt : cbc_decrypt)(&des, cipher, kBlock, BytesOf(chain), blocks.size(), BytesOf(blocks),
                                            BytesOf(blocks));
@@ -63,7 +63,7 @@ std::optional<std::string> Encipher(std::string_view text, std::string_view key)
     if (!blocks) return std::nullopt;
     const size_t padding = kBlock - blocks->size() % kBlock;
     blocks->append(padding, static_cast<char>(padding));
-    if (!RunDes(Direction::Encrypt, *blocks, key)) return std::nullopt;
+    if (!RunDes(Way::Encrypt, *blocks, key)) return std::nullopt;
 
     std::string cipherText(BASE64_ENCODE_RAW_LENGTH(blocks->size()), '\0');
     base64_encode_raw(cipherText.data(), blocks->size(), BytesOf(*blocks));
@@ -72,7 +72,7 @@ std::optional<std::string> Encipher(std::string_view text, std::string_view key)
 
 std::optional<std::string> Decipher(std::string_view cipherText, std::string_view key) {
     std::string blocks = FromBase64(cipherText).value_or("");
-    if (blocks.empty() || blocks.size() % kBlock != 0 || !RunDes(Direction::Decrypt, blocks, key)) return std::nullopt;
+    if (blocks.empty() || blocks.size() % kBlock != 0 || !RunDes(Way::Decrypt, blocks, key)) return std::nullopt;
 
     const size_t padding = static_cast<unsigned char>(blocks.back());
     if (padding == 0 || padding > kBlock || !blocks.ends_with(std::string(padding, blocks.back()))) return std::nullopt;

@@ -20,7 +20,7 @@ public:
     ~MixingDesk();
 
     /// The other calls need an open desk.
-    [[nodiscard]] bool IsOpen() const { return open_; }
+    bool IsOpen() const { return open_; }
 
     void Start(int voice, const ClipPtr& clip, float volume, bool loop);
     void SetVolume(int voice, float volume);
@@ -43,7 +43,7 @@ private:
     /// Drops the decoded clips that are not playing, once there are too many.
     void ThinOutDecoded();
     /// -1 when the voice has none.
-    [[nodiscard]] int ChannelOf(int voice) const;
+    int ChannelOf(int voice) const;
 
     bool open_ = false;
     float masterVolume_ = 1;

@@ -17,7 +17,7 @@ public:
     void SetMasterVolume(float /*volume*/) override {}
 
     /// The clips that loop at this moment, oldest first, whose path begins with `folder`.
-    [[nodiscard]] std::vector<std::string> Looping(std::string_view folder = "") const;
+    std::vector<std::string> Looping(std::string_view folder = "") const;
 
     /// The path of every clip started, in order. A test may clear it.
     std::vector<std::string> played;

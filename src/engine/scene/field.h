@@ -45,7 +45,7 @@ Component& ReadComponent(const FieldSource& source, bool (*matches)(Component&),
 /// The path of the object that carries the component.
 template <std::derived_from<Component> T>
 void ReadField(const FieldSource& source, Ref<T>& value) {
-    const auto matches = [](Component& component) { return dynamic_cast<T*>(&component); };
+    const auto matches = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
     value = static_cast<T&>(ReadComponent(source, matches, typeid(T)));
 }
 

@@ -8,20 +8,20 @@ namespace hall {
 class Clock {
 public:
     virtual ~Clock() = default;
-    [[nodiscard]] virtual DateTime Now() const = 0;
+    virtual DateTime Now() const = 0;
 };
 
 /// The device's local time.
 class LocalClock final : public Clock {
 public:
-    [[nodiscard]] DateTime Now() const override;
+    DateTime Now() const override;
 };
 
 /// A clock that moves only when it is told to.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(DateTime start) : now(start) {}
-    [[nodiscard]] DateTime Now() const override { return now; }
+    DateTime Now() const override { return now; }
     void Advance(int64_t seconds) { now = now.AddSeconds(seconds); }
 
     DateTime now;

@@ -17,15 +17,15 @@ struct DateTime {
     int second = 0;
 
     /// False for the 30th of February, the 25th hour and their like.
-    [[nodiscard]] bool IsValid() const;
+    bool IsValid() const;
 
     [[nodiscard]] DateTime AddSeconds(int64_t seconds) const;
     [[nodiscard]] DateTime AddDays(int days) const { return AddSeconds(days * kSecondsPerDay); }
 
     /// Negative when `earlier` is in fact later.
-    [[nodiscard]] int64_t SecondsSince(const DateTime& earlier) const;
+    int64_t SecondsSince(const DateTime& earlier) const;
     /// Whole spans of 24 hours, cut towards zero.
-    [[nodiscard]] int DaysSince(const DateTime& earlier) const;
+    int DaysSince(const DateTime& earlier) const;
 
     bool operator==(const DateTime&) const = default;
 };

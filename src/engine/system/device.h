@@ -13,8 +13,8 @@ public:
     virtual ~Device() = default;
 
     /// "English", "German", "ChineseSimplified"...; "Unknown" for a language that the engine has no name for.
-    [[nodiscard]] virtual std::string Language() const = 0;
-    [[nodiscard]] virtual Reachability Network() const = 0;
+    virtual std::string Language() const = 0;
+    virtual Reachability Network() const = 0;
     /// Hands an address to the browser or the app store, without a shell and without waiting.
     virtual void OpenLink(const std::string& url) = 0;
     /// One short buzz, where there is something to buzz.
@@ -24,8 +24,8 @@ public:
 /// A device that only takes notes.
 class RecordingDevice final : public Device {
 public:
-    [[nodiscard]] std::string Language() const override { return language; }
-    [[nodiscard]] Reachability Network() const override { return network; }
+    std::string Language() const override { return language; }
+    Reachability Network() const override { return network; }
     void OpenLink(const std::string& url) override { links.push_back(url); }
     void Vibrate() override { ++vibrations; }
 

@@ -68,8 +68,8 @@ public:
         Curl().curl_easy_cleanup(easy_);
     }
 
-    [[nodiscard]] CURL* Handle() const { return easy_; }
-    [[nodiscard]] int Id() const { return order_.id; }
+    CURL* Handle() const { return easy_; }
+    int Id() const { return order_.id; }
 
     WebResponse Finish(CURLcode result) {
         WebResponse response;

@@ -22,7 +22,7 @@ public:
         if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
 
-    [[nodiscard]] std::string Language() const override {
+    std::string Language() const override {
         SDL_Locale* locales = SDL_GetPreferredLocales();
         std::string name = "Unknown";
         if (locales && locales->language) {
@@ -32,7 +32,7 @@ public:
         return name;
     }
 
-    [[nodiscard]] Reachability Network() const override {
+    Reachability Network() const override {
         ifaddrs* links = nullptr;
         if (getifaddrs(&links) != 0) return Reachability::None;
         Reachability best = Reachability::None;

@@ -22,7 +22,7 @@ Statement Prepare(sqlite3* database, const char* sql) {
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return !text ? std::string() : std::string(text, sqlite3_column_bytes(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
 SettingValue ValueAt(sqlite3_stmt* row, int column) {

@@ -20,9 +20,9 @@ struct WebResponse {
     std::string body;                            ///< Empty after an error.
     std::map<std::string, std::string> headers;  ///< Of the last answer after redirects; names in lower case.
 
-    [[nodiscard]] bool Ok() const { return error.empty(); }
+    bool Ok() const { return error.empty(); }
     /// The header of that name, in any case; empty when it was not sent.
-    [[nodiscard]] std::string Header(std::string_view name) const;
+    std::string Header(std::string_view name) const;
     void SetHeader(std::string_view name, std::string_view value);
 };
 
