@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/assets/resources.h"
+#include "engine/system/heap.h"
 #include "framework/resources/resources_manager.h"
 
 namespace hall {
@@ -69,6 +70,7 @@ void ResourcesManager::DropTables() {
 }
 
 void ResourcesManager::ReleaseMemory() {
+    TrimHeap();
     // Of the pictures that last for the whole run, the new screen unpacks again the few that it shows.
     Service<Resources>().UnloadPictures();
     for (const TexturePtr& page : commonPages_) page->Unload();
