@@ -46,14 +46,17 @@ TEST_F(Guidance, ASecondTipTakesOverTheHandForItsOwnFullTime) {
     EXPECT_FALSE(hand);
 }
 
-TEST_F(Guidance, ATouchHidesTheHandUntilItsMovementIsOver) {
+TEST_F(Guidance, ATouchHidesTheHandAndTheNextTipShowsIt) {
     tips.ShowClickTip("first", {});
+    const Ref<Object> hand = Hand();
     run.Tap(Vec2{10, 10});
-    tips.ShowClickTip("second", {});
-    EXPECT_FALSE(Hand());
-    run.Advance(1.1F);
-    tips.ShowClickTip("third", {});
-    EXPECT_TRUE(Hand());
+    EXPECT_FALSE(Hand()) << "hidden";
+    ASSERT_TRUE(hand) << "but still moving";
+
+    tips.ShowMoveTip("second", {-2, 0}, {2, 1});
+    run.Advance(1.4F);
+    EXPECT_EQ(Hand(), hand.Get());
+    EXPECT_EQ(Settings().GetInt("second"), 1);
 }
 
 TEST_F(Guidance, AVibrationRepeatsFromEachBeginningUntilStopped) {

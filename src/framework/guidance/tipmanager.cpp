@@ -45,6 +45,7 @@ Object* Tipmanager::PlaceHand(const std::string& tipName, Vec2 position) {
         tipprefab->SetLocalScale(kHandScale);
     }
     tween::Kill(tipprefab);
+    tipprefab->Show();
     tipprefab->SetPosition(position);
     return tipprefab.Get();
 }

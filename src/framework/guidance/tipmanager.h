@@ -17,7 +17,7 @@ public:
     void ShowClickTip(const std::string& Tipname, Vec2 position);
     /// The hand slides twice.
     void ShowMoveTip(const std::string& tipName, Vec2 start, Vec2 end);
-    /// The hand finishes its movement unseen, and so does a tip that comes before then.
+    /// The hand finishes its movement unseen. The next tip shows it again: a tip that is counted is seen.
     void HideTip();
 
 private:
