@@ -74,6 +74,23 @@ TEST(Milkshake, TheMarkerDecidesHowMuchMilkAndFruitGoIntoTheGlass) {
     }
 }
 
+TEST(Milkshake, AnIngredientChosenTwicePaysOnlyOnce) {
+    Kitchen kitchen("milk", 6);
+    play::Player& player = kitchen.player;
+    const auto& ui = player.Ui<UI_milkgame>();
+    ASSERT_EQ(ui.demandInfo.ingre.size(), 2U);
+    const int first = ItemNumber(ui.demandInfo.ingre.front());
+    StopMarkerAt(kitchen, 112);
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(player.hand.WaitUntil([&] { return player.Sees(*ui.ingreScroll); }));
+        player.TapItem(*ui.ingreScroll, first);
+        StopMarkerAt(kitchen, 112);
+    }
+    ASSERT_TRUE(player.hand.WaitUntil([&] { return ui.currentStep == "mixgame"; }));
+    EXPECT_FLOAT_EQ(kitchen.data.starNum, 1.25F);
+    EXPECT_EQ(kitchen.data.coinNum, 20);
+}
+
 TEST(Milkshake, ABlenderStoppedOnItsWayDownNeverStarts) {
     Kitchen kitchen("milk", 1);
     kitchen.CookUntilStep("mixgame");

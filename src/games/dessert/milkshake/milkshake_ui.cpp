@@ -83,7 +83,8 @@ void UI_milkgame::OfferIngredients() { SlideIn(*ingreScroll, {.tip = "milkIngreT
 
 void UI_milkgame::ingreClick(int item, int /*lastItem*/) {
     Sounds().PlayUIButtonSound();
-    JudgeAloud(IsStillWanted(item, demandInfo.ingre, chooseingre), kUnnoticed, kUnnoticed);
+    isWantedTurn_ = IsStillWanted(item, demandInfo.ingre, chooseingre);
+    JudgeAloud(isWantedTurn_, kUnnoticed, kUnnoticed);
     meter->Offer();
     chooseingre.push_back(Text(item));
     gameC->SetChooseIngre(item);
@@ -95,7 +96,7 @@ void UI_milkgame::AddIngredient() {
     const Amount amount = CheckProgressPos();
     if (amount != Amount::Right) {
         Award(kFrown);
-    } else if (IsOrdered(gameC->chooseFruit.back(), demandInfo.ingre)) {
+    } else if (isWantedTurn_) {
         Award(kRightStep.SharedAmong(static_cast<int>(demandInfo.ingre.size())));
     }
     gameC->SetIngreCount(amount);

@@ -56,6 +56,8 @@ private:
     void Finish();
 
     Ref<milkgameC> gameC;
+    /// This turn's ingredient is ordered and wasn't chosen before. Only such a turn pays.
+    bool isWantedTurn_ = false;
 };
 
 }  // namespace hall
