@@ -162,6 +162,19 @@ TEST(ResultPage, TheStarAdvertMakesThreeStarsAndEndsTheOffers) {
     EXPECT_EQ(Books(), (std::vector{20, 3, 2}));
 }
 
+TEST(ResultPage, NoSecondTryUndoesTheStarsOfTheAdvert) {
+    Visit run({.adverts = AdvertChoice::All});
+    run.ReturnWithOrder(1.5F, 20);
+    ASSERT_TRUE(run.AdvanceUntil([&] { return run.Shows("Reward/star/freshBtn"); }));
+    run.Touch("Reward/star/ADBtn");
+    run.WatchAdvert();
+    ASSERT_TRUE(run.Shows("Reward/star/freshBtn")) << "still fading out";
+    run.Touch("Reward/star/freshBtn");
+    EXPECT_FALSE(GameData::Instance().issecond);
+    run.Touch("Reward/star/nextBtn");
+    EXPECT_EQ(Books(), (std::vector{20, 3, 2}));
+}
+
 TEST(ResultPage, IsAcceptedOnlyOnce) {
     Visit run;
     run.ReturnWithOrder(3, 10);

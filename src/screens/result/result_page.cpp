@@ -127,7 +127,8 @@ void RewardStar::CloseBtnClick() {
 }
 
 void RewardStar::RefreBtnCLick() {
-    if (!Leave()) return;
+    // The button is on its way out: a try now would replace the stars that the advert gave.
+    if (starsGranted_ || !Leave()) return;
     Sounds().PlayUIButtonSound();
     GameData& data = GameData::Instance();
     data.issecond = true;
