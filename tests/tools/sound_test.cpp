@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "pack/content_error.h"
 #include "pack/sound_midi.h"
@@ -45,6 +46,23 @@ bool HasSeam(const Wave& wave) {
     return std::abs(samples.front() - samples.back()) > usual + kInaudible;
 }
 
+/// How loud a loop is, in dB, in 20 ms windows every 5 ms all round it: first the windows near its seam, where
+/// it comes round from its end to its start, then all the others.
+std::pair<std::vector<double>, std::vector<double>> LoudnessAround(const Wave& wave) {
+    const size_t size = wave.samples.size();
+    const size_t window = wave.SamplesIn(0.02);
+    std::pair<std::vector<double>, std::vector<double>> loudness;
+    for (size_t centre = 0; centre < size; centre += wave.SamplesIn(0.005)) {
+        double energy = 0;
+        for (size_t i = centre + size - window / 2; i < centre + size + window / 2; ++i) {
+            energy += std::pow(wave.samples[i % size], 2);
+        }
+        const bool nearSeam = std::min(centre, size - centre) < wave.SamplesIn(0.05);
+        (nearSeam ? loudness.first : loudness.second).push_back(10 * std::log10(energy / window + 1e-18));
+    }
+    return loudness;
+}
+
 /// 1 for clips that start alike at any volume, and near 0 for unrelated ones.
 double Likeness(const Wave& a, const Wave& b) {
     const size_t count = std::min({a.samples.size(), b.samples.size(), a.SamplesIn(0.25)});
@@ -71,10 +89,11 @@ TEST(PackedSound, EveryClipIsAudibleUnclippedAndItsOwn) {
     }
 }
 
-TEST(PackedSound, ShotsAreShortAndEndWithoutAClick) {
+TEST(PackedSound, ShotsAreShortAndStartAndEndWithoutAClick) {
     for (const std::string& name : kShots) {
         const Wave wave = Packed("Effect", name);
         EXPECT_LT(wave.Seconds(), 3) << name;
+        EXPECT_NEAR(wave.samples.front(), 0, 0.01) << name;
         EXPECT_NEAR(wave.samples.back(), 0, 0.01) << name;
     }
 }
@@ -88,18 +107,33 @@ TEST(PackedSound, LoopsAndTunesHaveNoSeam) {
     }
 }
 
-TEST(SoundRecipe, WhatRingsPastTheEndOfALoopComesRound) {
-    for (const std::string layer : {"sine pitch=100.3", "sine pitch=105 at=0.95 length=0.5"}) {
-        Wave wave = Synthesise(ParseSoundRecipes("loop a length=1 level=-10\n" + layer, "a.sound").at(0));
-        EXPECT_DOUBLE_EQ(wave.Seconds(), 1);
-        EXPECT_FALSE(HasSeam(wave)) << layer;
-
-        Wave start{.samples = {wave.samples.begin(), wave.samples.begin() + kSampleRate / 10}};
-        EXPECT_GT(start.Loudness(), -15) << layer;
-
-        wave.samples.resize(wave.samples.size() - kSampleRate / 400);
-        EXPECT_TRUE(HasSeam(wave)) << "a quarter wave short: " << layer;
+TEST(PackedSound, FlowingLoopsDipNoDeeperAtTheirSeamThanInside) {
+    constexpr double kLikeAnyOther = 3;  // dB: one 20 ms of noise is never quite as strong as the next
+    for (const std::string name :
+         {"water", "pour", "sauce", "cream", "machine", "mix", "fry", "grill", "bake", "freeze"}) {
+        const auto [seam, inside] = LoudnessAround(Packed("Effect", name));
+        EXPECT_GT(std::ranges::min(seam), std::ranges::min(inside) - kLikeAnyOther) << name;
     }
+}
+
+TEST(SoundRecipe, WhatRingsPastTheEndOfALoopComesRound) {
+    const auto played = [](const std::string& recipe) {
+        return Synthesise(ParseSoundRecipes(recipe, "a.sound").at(0));
+    };
+    const auto energy = [](const Wave& wave) {
+        return std::inner_product(wave.samples.begin(), wave.samples.end(), wave.samples.begin(), 0.0);
+    };
+    Wave drone = played("loop a length=1 level=-10\nsine pitch=100.3");
+    const Wave note = played("loop a length=1 level=-10\nsine pitch=105 at=0.95 length=0.5");
+    for (const Wave* wave : {&std::as_const(drone), &note}) {
+        EXPECT_DOUBLE_EQ(wave->Seconds(), 1);
+        EXPECT_FALSE(HasSeam(*wave));
+    }
+    // All of the note is there, wherever the loop now starts.
+    EXPECT_NEAR(energy(note) / energy(played("effect a level=-10\nsine pitch=105 length=0.5")), 1, 0.01);
+
+    drone.samples.resize(drone.samples.size() - kSampleRate / 400);
+    EXPECT_TRUE(HasSeam(drone)) << "a quarter wave short";
 }
 
 TEST(SoundRecipe, ABrokenOneNamesItsPlaceAndFault) {

@@ -40,7 +40,7 @@ Job EffectsJob(const Path& file, const Path& folder) {
     const auto make = [=] {
         for (size_t i = 0; i < recipes.size(); ++i) WriteOgg(Synthesise(recipes[i]), outputs[i]);
     };
-    return {outputs, Fingerprint("effects 1").Add(text), make};
+    return {outputs, Fingerprint("effects 3").Add(text), make};
 }
 
 }  // namespace

@@ -61,7 +61,10 @@ Wave Synthesise(const SoundRecipe& recipe) {
         }
     }
     if (recipe.room > 0) wave.AddRoom(recipe.room);
-    if (recipe.loopLength > 0) wave.Fold(recipe.loopLength);
+    if (recipe.loopLength > 0) {
+        wave.Fold(recipe.loopLength);
+        wave.StartWhereQuiet();
+    }
     wave.Normalise(recipe.level);
     return wave;
 }

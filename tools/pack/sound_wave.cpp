@@ -9,6 +9,9 @@ namespace {
 constexpr double kHighestPeak = -3;
 constexpr double kLoudnessSeconds = 0.1;
 constexpr double kSilence = 1e-9;
+constexpr double kQuietSeconds = 0.01;      // the stretch whose strength tells a quiet moment
+constexpr double kCrossingSeconds = 0.002;  // how far from it to look for the wave to pass zero
+constexpr double kQuietEnough = 2;          // times the energy of the quietest moment: 3 dB
 
 // The walls' echoes share no common beat, or the room would hum a note of its own.
 constexpr double kEchoSeconds[] = {0.0253, 0.0297, 0.0371, 0.0411, 0.0437, 0.0533};
@@ -55,6 +58,39 @@ void Wave::Fold(double seconds) {
     const size_t length = SamplesIn(seconds);
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
+}
+
+void Wave::StartWhereQuiet() {
+    const size_t size = samples.size();
+    const size_t window = SamplesIn(kQuietSeconds);
+    if (channels != 1 || size < window) return;
+    const auto at = [&](size_t i) { return static_cast<double>(samples[i % size]); };
+    // The energy of the stretch that ends just before sample `end`, going round.
+    const auto energyBefore = [&](size_t end) {
+        double energy = 0;
+        for (size_t i = end + size - window; i < end + size; ++i) energy += at(i) * at(i);
+        return energy;
+    };
+
+    // One that already ends in quiet keeps its start, which may be a note struck out of silence.
+    size_t quietest = 0;
+    double least = energyBefore(window / 2);
+    for (size_t i = 1; i < size; ++i) {
+        const double energy = energyBefore(i + window / 2);
+        if (energy < least) {
+            least = energy;
+            quietest = i;
+        }
+    }
+    if (energyBefore(0) <= kQuietEnough * least) quietest = 0;
+
+    const size_t reach = SamplesIn(kCrossingSeconds);
+    const auto nearZero = [&](size_t i) { return std::abs(at(i)) + std::abs(at(i + size - 1)); };
+    size_t start = quietest;
+    for (size_t i = quietest + size - reach; i <= quietest + size + reach; ++i) {
+        if (nearZero(i) < nearZero(start)) start = i % size;
+    }
+    std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 void Wave::AddRoom(double amount) {

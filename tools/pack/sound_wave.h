@@ -25,6 +25,10 @@ struct Wave {
     void Normalise(double level);
     /// Makes a seamless loop of that length: whatever rings on beyond it is added to the start.
     void Fold(double seconds);
+    /// Turns a seamless loop round to start in its quietest moment, where the wave passes closest to zero. Looped,
+    /// nothing changes; played once, it then starts and stops there without a click. One that already ends in quiet
+    /// stays as it is.
+    void StartWhereQuiet();
     /// Lets a one-channel sound ring on in a small room; `amount` is from 0 to 1.
     void AddRoom(double amount);
 };
