@@ -14,6 +14,7 @@ struct BuildSettings {
 
     bool childMode;         ///< The parental gate guards every way out of the game.
     std::string projectID;  ///< This game's id in the remote advert switch.
+    std::string appID;      ///< This game's application id in the app store.
 
     // Addresses are a scheme and a host, without a closing slash.
     std::string publisherSite;

@@ -1,5 +1,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
+#include "framework/build_settings.h"
 #include "framework/guidance/vibration_manager.h"
 #include "framework/hosting/game_manager.h"
 #include "framework/language/language_manager.h"
@@ -82,6 +83,16 @@ TEST(Settings, LinksPassTheGateInChildModeOnly) {
             EXPECT_THAT(run.device.links, ElementsAre(EndsWith(page)));
         }
     }
+}
+
+TEST(Settings, RateUsOpensTheStorePageOfTheAppIdSet) {
+    Visit run;
+    run.Enter("start");
+    GameManager::Instance()->isChild = false;
+    BuildSettings::Instance().appID = "org.example.another";
+    run.Touch("ParentBtn");
+    run.Touch(kSettings + "btn_evaluation");
+    EXPECT_THAT(run.device.links, ElementsAre(EndsWith("/store/apps/details?id=org.example.another")));
 }
 
 // A gate whose opener has gone, or has opened another since, could never be closed.

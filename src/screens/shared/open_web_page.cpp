@@ -4,11 +4,6 @@
 #include "framework/build_settings.h"
 
 namespace hall {
-namespace {
-
-constexpr const char* kStorePage = "/store/apps/details?id=com.lanternmoss.tastehall1";
-
-}  // namespace
 
 OpenWebPage& OpenWebPage::instance() { return Service<OpenWebPage>(); }
 
@@ -16,7 +11,10 @@ void OpenWebPage::OpenPage(const std::optional<std::string>& url) const {
     if (url) OpenLink(*url);
 }
 
-void OpenWebPage::OpenEvaluationAppstore() const { OpenPage(BuildSettings::Instance().appStore + kStorePage); }
+void OpenWebPage::OpenEvaluationAppstore() const {
+    const BuildSettings& settings = BuildSettings::Instance();
+    OpenPage(settings.appStore + "/store/apps/details?id=" + settings.appID);
+}
 
 void OpenWebPage::OpenPrivacyPolicy() const { OpenPage(BuildSettings::Instance().publisherSite + "/privacy-policy/"); }
 
