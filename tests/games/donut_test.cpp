@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "games/dessert/donut/donut_ui.h"
 #include "kit/pictures.h"
 #include "support/kitchen.h"
@@ -21,6 +22,8 @@ struct Bakery : Kitchen {
     void Aim(std::string_view ringPath, Vec2 place) {
         const Object& ring = player.World(ringPath);
         player.hand.Grab(*ring.Parent());
+        // A tool held by its tip slides under the finger first.
+        player.hand.Wait(0.25F);
         player.hand.Carry(ring, place, 0.05F);
     }
     void LetGo() {
@@ -117,6 +120,25 @@ TEST(DonutIcing, AnotherIcingSpoilsTheOrderOnlyIfItsBagIsPickedUp) {
     }
 }
 
+TEST(DonutIcing, ItLandsJustUnderTheFingerEvenOnTheDonutsLowerHalf) {
+    Bakery bakery;
+    bakery.CookUntilSeen("icegame");
+    play::Hand& hand = bakery.player.hand;
+    // Taken by the middle of the bag, as a child would, and drawn along the bottom of the donut.
+    hand.Grab(bakery.player.World("icegame/icing"));
+    hand.MoveTo({0.6F, -1.5F});
+    hand.MoveTo({-0.4F, -1.5F});
+    hand.Wait(0.2F);
+
+    const Object& ring = bakery.player.World("icegame/icing/icering");
+    EXPECT_LT(Distance(ring.Position(), hand.Position()), 0.4F);
+    EXPECT_FALSE(PictureOf(ring).IsEnabled()) << "the ring is not over the donut";
+    const auto isUnderRing = [&](const Object* dot) {
+        return dot->IsActive() && Distance(dot->Position(), ring.Position()) < 0.05F;
+    };
+    EXPECT_TRUE(std::ranges::any_of(bakery.Pieces("icegame/all"), isUnderRing));
+}
+
 TEST(DonutIcing, TheLastDotsAreBakedWhenTheBagRunsOut) {
     Bakery bakery;
     bakery.CookUntilSeen("icegame");
@@ -161,8 +183,31 @@ TEST(DonutSprinkles, FallOnlyOverTheDonutAndStayThereButTheTimeRunsAnyway) {
 
     bakery.run.Advance(5);
     EXPECT_EQ(bakery.Pieces("decorgame/other").size(), candies.size());
-    EXPECT_LT(Distance(candies[10]->Position(), kOnDonut), 0.1F);
+    EXPECT_LT(Distance(candies[10]->Position(), kOnDonut), 0.2F);
     EXPECT_TRUE(bakery.player.Sees(*bakery.ui.decorScroll));
+}
+
+TEST(DonutSprinkles, ARingAtTheEdgeStillLaysThemAllOnTheDough) {
+    for (const bool atTheHole : {false, true}) {
+        Bakery bakery;
+        bakery.CookUntilSeen("decorgame/decor");
+        const Shape dough = bakery.player.World("donuts").Get<PolygonCollider>().WorldShape();
+        // Just inside the rim, or just outside the hole.
+        Vec2 edge{atTheHole ? 0.0F : 3.0F, 0};
+        while (!dough.Contains(edge)) edge.x += atTheHole ? 0.01F : -0.01F;
+        edge.x += atTheHole ? 0.02F : -0.02F;
+
+        bakery.Aim("decorgame/decor/decorring", edge);
+        bakery.run.Advance(1.5F);
+        bakery.LetGo();
+        const std::vector<Object*> candies = bakery.Pieces("decorgame/other");
+        ASSERT_GT(candies.size(), 5U) << edge.x;
+        for (const Object* candy : candies) {
+            const Vec2 at = candy->Position();
+            EXPECT_TRUE(dough.Contains(at + Vec2{0.1F, 0}) && dough.Contains(at - Vec2{0.1F, 0}))
+                << at.x << " " << at.y;
+        }
+    }
 }
 
 TEST(Donut, ThePictureShowsTheGlazedDonutInItsBoxAndNoTable) {

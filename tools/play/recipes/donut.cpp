@@ -27,6 +27,8 @@ void GoRound(Player& player, const Object& ring, const Round& round) {
     const Object& tool = *ring.Parent();
     player.Look("tool");
     player.hand.Grab(tool);
+    // A tool held by its tip slides under the finger first.
+    player.hand.Wait(0.25F);
     const Vec2 grip = player.hand.Position() - ring.Position();
     const auto path = [&](float seconds) {
         const float angle = 2 * kPi * seconds / round.secondsPerLap;
@@ -36,8 +38,7 @@ void GoRound(Player& player, const Object& ring, const Round& round) {
     const auto isPutAway = [&] { return !tool.IsActive(); };
     const float half = round.seconds / 2;
 
-    // Once the tool follows closely, it can hop to the start without drawing on the way.
-    player.hand.Wait(0.25F);
+    // Now that the tool follows closely, it can hop to the start without drawing on the way.
     player.hand.MoveTo(path(0), 0.01F);
     player.hand.Follow(path, isPutAway, half);
     player.Look("round");

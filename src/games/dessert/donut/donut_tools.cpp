@@ -1,12 +1,16 @@
 #include "games/dessert/donut/donut_tools.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "framework/utilities/transform_extension.h"
 #include "games/dessert/donut/donut_pieces.h"
+#include "games/dessert/donut/donut_world.h"
 #include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
 
@@ -25,6 +29,23 @@ constexpr float kDotSpacing = 0.012F;
 constexpr float kLowestShakerY = -2.5F;
 constexpr float kHighestShakerY = 3.2F;
 constexpr float kCandyFlightSeconds = 0.6F;
+/// How far a candy may land from the ring, and how far its picture reaches from its middle.
+constexpr float kCandyScatter = 0.16F;
+constexpr float kCandyReach = 0.14F;
+constexpr int kScatterTries = 4;
+constexpr std::array kSearchSteps{0.08F, 0.16F, 0.24F, 0.32F, 0.4F};
+constexpr int kSearchHeadings = 8;
+
+Vec2 Heading(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+
+/// The whole candy lies on the dough, and none of it over the board or the hole.
+bool LiesOn(const Shape& donut, Vec2 spot) {
+    if (!donut.Contains(spot)) return false;
+    for (const Vec2 side : {Vec2{kCandyReach, 0}, Vec2{-kCandyReach, 0}, Vec2{0, kCandyReach}, Vec2{0, -kCandyReach}}) {
+        if (!donut.Contains(spot + side)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -109,10 +130,28 @@ void donutsdecorDrag::OndecorDrag() {
 
 Object& donutsdecorDrag::GenerateCandy() {
     Object& candy = Shaker::GenerateCandy();
-    // A candy is drawn beside its pivot, so turning it keeps a still hand from stacking them all on one spot.
     candy.SetLocalRotation(RandomFloat(0, 360));
-    tween::Move(candy, Child("decorring").Position(), kCandyFlightSeconds);
+    tween::Move(candy, LandingNear(Child("decorring").Position()), kCandyFlightSeconds)
+        .Then(&candy.Get<RigidBody>(), &RigidBody::Stop);
     return candy;
+}
+
+// A little scatter keeps a still hand from stacking them all on one spot. A ring that only just reaches the donut sends
+// its candies a little further in.
+Vec2 donutsdecorDrag::LandingNear(Vec2 ring) const {
+    const Shape& donut = TheOne<donutsC>().Donut().Self().Get<PolygonCollider>().WorldShape();
+    for (int attempt = 0; attempt < kScatterTries; ++attempt) {
+        const Vec2 spot = ring + Heading(RandomFloat(0, 360)) * RandomFloat(0, kCandyScatter);
+        if (LiesOn(donut, spot)) return spot;
+    }
+    const float firstHeading = RandomFloat(0, 360);
+    for (const float step : kSearchSteps) {
+        for (int heading = 0; heading < kSearchHeadings; ++heading) {
+            const Vec2 spot = ring + Heading(firstHeading + (360.0F * heading / kSearchHeadings)) * step;
+            if (LiesOn(donut, spot)) return spot;
+        }
+    }
+    return ring;
 }
 
 }  // namespace hall

@@ -46,6 +46,8 @@ public:
 private:
     void OndecorDrag() override;
     Object& GenerateCandy() override;
+    /// Where a candy sent towards the ring comes to rest.
+    Vec2 LandingNear(Vec2 ring) const;
 };
 
 }  // namespace hall

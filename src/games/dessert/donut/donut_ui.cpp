@@ -102,6 +102,8 @@ void UI_donuts::EndFrying() {
 
 void UI_donuts::glazeClicked(int item, int /*lastItem*/) {
     Sounds().PlayUIButtonSound();
+    // A hit keeps the bar up a while longer, over where the jug comes in.
+    progress->Self().Hide();
     gameC->Donut().SetGlaze(item);
     gameC->ShowGlazeGame(item);
     Hide(*glazeScroll);
