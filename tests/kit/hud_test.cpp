@@ -1,3 +1,6 @@
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "framework/progress/game_data.h"
@@ -64,17 +67,45 @@ TEST(Hud, RevealsTheOrderWhileItsMaskCoversSave) {
     EXPECT_THAT(game.run.log.warnings, testing::IsEmpty());
 }
 
-TEST(Hud, EveryOrderFitsBetweenThePortraitAndTheButtons) {
+TEST(Hud, EveryOrderFitsBetweenTheWayOutAndRetry) {
     for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}}) {
-        for (const int entries : {0, 1, 5, 6, 10, 12}) {
+        for (const int entries : {0, 1, 5, 6, 7, 8, 10, 12}) {
             SCOPED_TRACE(Text(entries, " entries at ", width));
             Hud game({.width = width, .height = height});
             game.Order(entries);
             ASSERT_TRUE(game.run.AdvanceUntil([&] { return game.cook.begun; }, 0.5F * entries + 1.6F));
-            EXPECT_GT(game.Area("menu").x, game.Area("person").Max().x);
-            EXPECT_LT(game.Area("menu").Max().x, game.Area("RefreshBtn").x);
-            EXPECT_LT(game.Area("menu").Max().y, game.Area(".").Max().y);
+            const Rect menu = game.Area("menu");
+            EXPECT_GT(menu.x, game.Area("person").Max().x);
+            EXPECT_GT(menu.x, game.Area("QuitBtn").Max().x);
+            EXPECT_LT(menu.Max().x, game.Area("RefreshBtn").x);
+            EXPECT_LT(menu.Max().y, game.Area(".").Max().y);
+            // The menu reaches no lower than the portrait, but for the longest orders, which take two rows.
+            EXPECT_GE(menu.y, game.Area("person").y - (entries > 7 ? 0.2F : 0.0F));
         }
+    }
+}
+
+// Both buttons throw the dish away: each is easy to hit, and a tap that misses one by a finger's width takes neither.
+TEST(Hud, RetryAndQuitAreLargeAndFarApart) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}, {1200, 900}}) {
+        SCOPED_TRACE(Text(width, "x", height));
+        Hud game({.width = width, .height = height});
+        const float unit = 0.01F;  // a canvas unit in the world
+        std::vector<Rect> reach;
+        for (const char* name : {"RefreshBtn", "QuitBtn"}) {
+            const Object& button = game.hud.Child(name);
+            const Rect picture = game.Area(name);
+            const float padding = button.Get<Button>().hitPadding * unit;
+            EXPECT_GE(std::min(picture.width, picture.height), 96 * unit) << name;
+            EXPECT_GE(padding, 8 * unit) << name;
+            for (const Vec2 off : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const Vec2 edge = picture.Centre() + off * (picture.Size() / 2 + Vec2{padding, padding} * 0.8F);
+                EXPECT_EQ(Service<Canvases>().HitAt(WorldToScreen(edge)), &button) << name;
+            }
+            reach.push_back(Rect::Around(picture.Centre(), picture.Size() + Vec2{padding, padding} * 2));
+        }
+        const float gap = std::max(reach[0].x - reach[1].Max().x, reach[1].x - reach[0].Max().x);
+        EXPECT_GT(gap, 300 * unit);
     }
 }
 

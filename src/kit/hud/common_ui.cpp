@@ -29,8 +29,8 @@ constexpr float kThrobScale = 1.1F;
 constexpr float kThrobSeconds = 0.3F;
 constexpr Vec2 kMenuPlace{70, -100};
 constexpr Vec2 kCountPlace{27, -18};
-/// The width that the entries have between the portrait and the buttons, and how many are still plain to see in it.
-constexpr float kRowWidth = 399;
+/// The width that the entries have between the two buttons, and how many are still plain to see in it.
+constexpr float kRowWidth = 376;
 constexpr int kEntriesPerRow = 7;
 /// Two rows of larger pictures would reach down over the machines.
 constexpr float kTwoRowCell = 60;
