@@ -1,6 +1,7 @@
 #include "engine/system/settings_store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,14 @@ namespace hall {
 namespace {
 
 using namespace testing;
+
+/// Runs SQL on the file as another program would, around the store.
+void Execute(const std::string& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
 
 TEST(SettingsStore, KeepsEveryKindOfValueForTheNextRun) {
     const ScratchFolder folder;
@@ -30,6 +39,19 @@ TEST(SettingsStore, KeepsEveryKindOfValueForTheNextRun) {
     EXPECT_EQ(store.GetString(awkward), awkward);
     EXPECT_EQ(store.GetInt("digits", 5), 5) << "a value of another type reads as missing";
     EXPECT_EQ(store.GetString("missing"), "");
+}
+
+TEST(SettingsStore, AStoredNumberBeyondAnIntIsHeldAtItsEnd) {
+    const ScratchFolder folder;
+    SettingsStore(folder.Path()).SetInt("coins", 1);
+    Execute(folder / "progress.db",
+            "INSERT OR REPLACE INTO settings VALUES ('coins', 5000000000), ('debt', -5000000000), "
+            "('top', 2147483647), ('bottom', -2147483648)");
+    const SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("coins"), 2147483647);
+    EXPECT_EQ(store.GetInt("debt"), -2147483648);
+    EXPECT_EQ(store.GetInt("top"), 2147483647);
+    EXPECT_EQ(store.GetInt("bottom"), -2147483648);
 }
 
 TEST(SettingsStore, AFramesSetsReachTheDiskTogetherAtItsEnd) {

@@ -5,6 +5,7 @@
 #include "framework/progress/game_data.h"
 #include "framework/progress/stored_time.h"
 #include "harness/test_run.h"
+#include "support/scratch_folder.h"
 
 namespace hall {
 namespace {
@@ -33,6 +34,41 @@ TEST(GameData, ALevelsBestOnlyGrowsAndNeverPassesThree) {
     }
     EXPECT_EQ(Settings().GetInt("coffee5star"), 3);
     EXPECT_EQ(Settings().GetInt("coffeeStarNum"), 7);
+}
+
+TEST(GameData, CoinsAndStarTotalsStopAtTheEndsOfAnInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const ScratchFolder folder;
+    {
+        TestRun run({.dataFolder = folder.Path()});
+        GameData& data = GameData::Instance();
+        for (auto [balance, change, after] : {std::tuple{kMost, 60, kMost}, {kLeast, -200, kLeast}, {900, -200, 700}}) {
+            Settings().SetInt("GoldNum", balance);
+            data.ChangeGoldNum(change);
+            EXPECT_EQ(data.GetGoldNum(), after) << balance;
+        }
+        data.ChangeGoldNum(kMost);
+        data.coinNum = kMost - 5;
+        data.ChangeGameCoinNum(60);
+        EXPECT_EQ(data.coinNum, kMost);
+
+        data.gameType = "cake";
+        data.currentlevel = 3;
+        data.starNum = 3;
+        Settings().SetInt("cakeStarNum", kMost - 1);
+        data.ChangeTypeStar();
+        EXPECT_EQ(data.GetTypeStar(), kMost);
+        data.currentlevel = 4;
+        Settings().SetInt("cake4star", kLeast);
+        Settings().SetInt("cakeStarNum", 10);
+        data.ChangeTypeStar();
+        EXPECT_EQ(data.GetTypeStar(), kMost) << "a stray best far below zero";
+        run.Step();
+    }
+    const SettingsStore stored(folder.Path());
+    EXPECT_EQ(stored.GetInt("GoldNum"), kMost);
+    EXPECT_EQ(stored.GetInt("cakeStarNum"), kMost);
 }
 
 TEST(GameData, LevelsWrapAndAStrayOneReadsAsTheFirst) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace hall {
 
@@ -17,6 +19,15 @@ template <class T>
 constexpr T Lerp(const T& a, const T& b, float t) {
     return a + (b - a) * t;
 }
+
+/// `value` held inside the range of an int, where a cast would wrap it round.
+constexpr int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// `a + b`, stopping at the ends of the range of an int instead of overflowing.
+constexpr int SaturatingAdd(int a, int b) { return ClampToInt(int64_t{a} + b); }
 
 struct Vec2 {
     float x = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/system/files.h"
 
 namespace hall {
@@ -27,7 +28,7 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 SettingValue ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: return ClampToInt(sqlite3_column_int64(row, column));
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         default: return TextAt(row, column);
     }

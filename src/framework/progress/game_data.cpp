@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/system/settings_store.h"
 
 namespace hall {
@@ -17,7 +18,7 @@ bool IsLevel(int level) { return level >= 1 && level <= kLevelCount; }
 
 }  // namespace
 
-void GameData::ChangeGoldNum(int goldnum) { Settings().SetInt(kGoldKey, GetGoldNum() + goldnum); }
+void GameData::ChangeGoldNum(int goldnum) { Settings().SetInt(kGoldKey, SaturatingAdd(GetGoldNum(), goldnum)); }
 
 int GameData::GetGoldNum() const { return Settings().GetInt(kGoldKey); }
 
@@ -27,7 +28,7 @@ void GameData::ChangeTypeStar() {
     const int earned = std::min(StarsRoundedUp(starNum), kMostStars);
     const int best = Settings().GetInt(BestKey(gameType, currentlevel));
     if (earned <= best) return;
-    Settings().SetInt(TotalKey(gameType), GetTypeStar() + earned - best);
+    Settings().SetInt(TotalKey(gameType), ClampToInt(int64_t{GetTypeStar()} + earned - best));
     Settings().SetInt(BestKey(gameType, currentlevel), earned);
 }
 
@@ -64,7 +65,10 @@ void GameData::ResetGameData() {
 
 void GameData::ChangeGameStarNum(float tempNum) { (issecond ? secondstarNum : starNum) += tempNum; }
 
-void GameData::ChangeGameCoinNum(int tempNum) { (issecond ? secondCoinNum : coinNum) += tempNum; }
+void GameData::ChangeGameCoinNum(int tempNum) {
+    int& coins = issecond ? secondCoinNum : coinNum;
+    coins = SaturatingAdd(coins, tempNum);
+}
 
 void GameData::ResetGameStarAndCoin() {
     (issecond ? secondstarNum : starNum) = 0;

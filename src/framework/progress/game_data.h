@@ -44,7 +44,7 @@ public:
     /// False, true, false, true...: the advert button shows on every second visit.
     bool isShowADBtn();
 
-    /// Negative to spend. The caller checks the balance first.
+    /// Negative to spend. The caller checks the balance first. The balance stops at the ends of an int.
     void ChangeGoldNum(int goldnum);
     int GetGoldNum() const;
 
