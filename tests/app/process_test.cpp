@@ -42,6 +42,26 @@ TEST(RealGame, SaysInOneLineThatThereIsNoDisplay) {
     EXPECT_THAT(game.lines, ElementsAre(HasSubstr("no display")));
 }
 
+TEST(RealGame, ASecondCopyOnTheSameProgressSaysSoAndLeavesTheFirstAlone) {
+    const ScratchFolder folder;
+    const std::vector<std::string> arguments{"--size", "384x512", "--data-dir", folder.Path(), "--verbose"};
+    // The second round starts where the first one was killed: a crash leaves nobody locked out.
+    for (const int end : {SIGKILL, SIGTERM}) {
+        Process first("tastehall", arguments, kHeadless);
+        ASSERT_TRUE(first.AwaitLine(kFirstFrameLine)) << end;
+
+        Process second("tastehall", arguments, kHeadless);
+        EXPECT_FALSE(second.AwaitLine(kFirstFrameLine)) << "both copies run";
+        second.Signal(SIGKILL);
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_THAT(second.lines, ElementsAre(HasSubstr("already running")));
+
+        first.Signal(end);
+        EXPECT_EQ(first.Wait(), end == SIGTERM ? 0 : -1);
+        EXPECT_THAT(first.lines, testing::Not(Contains(testing::AnyOf(StartsWith("warning"), StartsWith("error")))));
+    }
+}
+
 constexpr int kSavings = 1000;
 constexpr int kOrderCoins = 60;
 constexpr int kOrders = 6;
