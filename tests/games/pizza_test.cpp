@@ -23,6 +23,37 @@ TEST(Pizza, EveryLevelCanBeWon) {
 
 TEST(Pizza, ForgivesMistakesAndMischief) { ExpectForgiving("pizza"); }
 
+TEST(Pizza, TheHintRubsRoundTheDoughUntilItIsFlat) {
+    Kitchen kitchen("pizza", 1);
+    play::Player& player = kitchen.player;
+    const Object& hand = player.World("doughgame/finger/hand");
+    const Object& dough = player.World("doughgame/dough");
+    ASSERT_TRUE(player.hand.WaitUntil([&] { return hand.IsActive(); }));
+    player.hand.Wait(0.5F);
+    std::vector<Vec2> round;
+    while (round.size() < 84) {
+        player.hand.Wait(1.0F / 60);
+        round.push_back(hand.Position());
+    }
+    Vec2 middle;
+    for (const Vec2 point : round) middle = middle + point / static_cast<float>(round.size());
+    EXPECT_LT(Distance(middle, dough.Position()), 0.5F);
+    for (const Vec2 point : round) EXPECT_NEAR(Distance(point, middle), 0.6F, 0.1F);
+
+    player.hand.Press(dough.Position());
+    player.hand.Wait(0.3F);
+    EXPECT_FALSE(hand.IsActive());
+    player.hand.Release();
+    player.hand.Wait(0.1F);
+    EXPECT_TRUE(hand.IsActive()) << "a tap leaves the dough as it was";
+
+    player.hand.Press(dough.Position());
+    player.hand.Wait(5);
+    player.hand.Release();
+    EXPECT_TRUE(player.Sees("ketchupgame"));
+    EXPECT_FALSE(hand.IsActive());
+}
+
 TEST(Pizza, KetchupLandsAtTheNozzleInSeparateStrokesUntilTheBottleIsEmpty) {
     Kitchen kitchen("pizza", 1);
     play::Player& player = kitchen.player;

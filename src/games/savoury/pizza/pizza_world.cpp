@@ -61,13 +61,19 @@ void pizzagameC::Start() {
 // The dough.
 
 void pizzagameC::ShowDoughTip() {
-    const bool isUntouched = completedoughNum == 1 && timer == 0;
-    Child("doughgame/finger").SetActive(isUntouched);
+    hintsKneading_ = true;
+    Finger().SetActive(!Dough().Get<SpriteDrag>().isDragging());
 }
 
 void pizzagameC::doughBeginDrag() {
     kneading_.Start();
-    Child("doughgame/finger").Hide();
+    Finger().Hide();
+}
+
+void pizzagameC::doughEndDrag() {
+    kneading_.Stop();
+    // A tap or a short rub leaves the dough as it was, so the hand comes back to show what it wants.
+    if (hintsKneading_ && completedoughNum < kFlatDough) Finger().Show();
 }
 
 void pizzagameC::doughDrag() {

@@ -22,6 +22,7 @@ public:
     /// Pieces of topping placed so far.
     int totaldecorNum = 0;
 
+    /// The hint for kneading, which is shown whenever no finger is on the dough, until it is flat.
     void ShowDoughTip();
 
     void Showdecorgame();
@@ -47,7 +48,8 @@ private:
 
     void doughBeginDrag();
     void doughDrag();
-    void doughEndDrag() { kneading_.Stop(); }
+    void doughEndDrag();
+    Object& Finger() const { return Child("doughgame/finger"); }
     void ShowKetchupGame();
 
     void ketchupBeginDrag();
@@ -56,6 +58,7 @@ private:
     void SetSquirting(bool on);
     void HideSplutter() { Bottle().Child("bg").Hide(); }
 
+    bool hintsKneading_ = false;
     /// Seconds of kneading since the dough last grew.
     float timer = 0;
     /// Seconds for which the bottle has been held.
