@@ -13,11 +13,12 @@ struct Bar {
     Bar() {
         machine.onFilled.Add(&machine, [this] { outcome += "filled"; });
         machine.onSpilled.Add(&machine, [this] { outcome += "spilled"; });
-        Ready(1, {.target = -2, .limit = -1});
+        machine.limits = {-1, 1};
+        Ready(1, -2);
     }
 
-    void Ready(int layer, LayerPour::Levels levels) {
-        machine.Prepare(layer, levels, kWhite, mark);
+    void Ready(int layer, float target) {
+        machine.Prepare(layer, target, kWhite, mark);
         machine.Arm();
     }
     void Hold(float seconds) {
@@ -91,10 +92,20 @@ TEST(LayerPour, AHeldPourPassesItsBandAndSpillsOnceAtTheLimit) {
     EXPECT_EQ(bar.machine.LayerAt(1).LocalPosition().y, -3);
 }
 
+TEST(LayerPour, SpillsWhenAnyLayerIsAboveItsLimit) {
+    for (auto [lower, spills] : {std::pair{-1.01F, false}, {-0.99F, true}}) {
+        Bar bar;
+        bar.machine.LayerAt(1).SetLocalPosition({0, lower});
+        bar.Ready(2, 0.5F);
+        bar.Hold(0.1F);
+        EXPECT_EQ(bar.outcome, spills ? "spilled" : "") << lower;
+    }
+}
+
 TEST(LayerPour, TheMarkAllowsForALowerLayerThatWasOffItsTarget) {
     Bar bar;
     bar.machine.LayerAt(1).SetLocalPosition({0, -1.92F});
-    bar.Ready(2, {.target = 0.5F, .limit = 1});
+    bar.Ready(2, 0.5F);
     EXPECT_NEAR(bar.mark.Position().y, 2 * (-1.92F + 0.5F + 1), 0.001F);
 }
 

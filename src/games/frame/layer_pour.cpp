@@ -37,18 +37,18 @@ Object& LayerPour::LayerAt(int layer) const {
     return *found;
 }
 
-void LayerPour::Prepare(int layer, Levels levels, Color color, Object& mark) {
+void LayerPour::Prepare(int layer, float target, Color color, Object& mark) {
     if (emptyPlaces_.empty()) {
         for (const Object* each : Layers()) emptyPlaces_.push_back(each->LocalPosition());
     }
     layer_ = LayerAt(layer);
-    levels_ = levels;
+    target_ = target;
     layer_->Get<SpriteRenderer>().color = color;
     TintStream(color);
 
     // The layers below are seldom exactly at their own targets, so the mark is measured from where they really are.
     mark_ = mark;
-    mark.SetPosition(layer_->Parent()->ToWorld().Point({0, levels.target + surface}));
+    mark.SetPosition(layer_->Parent()->ToWorld().Point({0, target + surface}));
     mark.Show();
 }
 
@@ -84,11 +84,20 @@ void LayerPour::Pour() {
     if (CheckGameFailed()) Finish(onSpilled);
 }
 
+// Every layer is looked at, so that a target or a limit that is tuned afresh can't let a lower layer spill unseen.
+bool LayerPour::CheckGameFailed() const {
+    const std::vector<Object*> layers = Layers();
+    for (size_t i = 0; i < layers.size() && i < limits.size(); ++i) {
+        if (layers[i]->LocalPosition().y > limits[i]) return true;
+    }
+    return false;
+}
+
 void LayerPour::Judge() {
     const float level = layer_->LocalPosition().y;
-    if (level < levels_.target - kTolerance) {
+    if (level < target_ - kTolerance) {
         SetFlowing(false);
-    } else if (level < levels_.target + kTolerance) {
+    } else if (level < target_ + kTolerance) {
         Finish(onFilled);
     } else {
         LogDebug("GameFailed!");

@@ -22,12 +22,6 @@ public:
     /// How far a good pour may be from its target.
     static constexpr float kTolerance = 0.1F;
 
-    struct Levels {
-        float target = 0;
-        /// Above this the layer spills even though the button is still held.
-        float limit = 0;
-    };
-
     Ref<Object> vessel;
     /// A motion that runs while it pours, if any.
     Ref<TweenPlayer> spout;
@@ -35,14 +29,17 @@ public:
     float surface = 1.71F;
     /// Degrees by which the button turns while it is held.
     float pressedTurn = 0;
+    /// The highest level of each layer, from the bottom up. While the button is held, the vessel spills as soon as any
+    /// layer is above its own.
+    std::vector<float> limits;
 
     /// The two ends of a pour. By then it is silent and disarmed, and the mark is hidden.
     Event<> onFilled;
     Event<> onSpilled;
 
-    /// Chooses the layer to pour, counted from 1, and gives it and the stream their colour. `mark` is shown, at the
-    /// height that the surface will have at the target.
-    void Prepare(int layer, Levels levels, Color color, Object& mark);
+    /// Chooses the layer to pour, counted from 1, and the level that it must reach, and gives it and the stream their
+    /// colour. `mark` is shown, at the height that the surface will have at the target.
+    void Prepare(int layer, float target, Color color, Object& mark);
     /// From now on the button works.
     void Arm() { armed_ = true; }
     bool IsArmed() const { return armed_; }
@@ -55,21 +52,20 @@ public:
     void TintStream(Color color) const;
 
     /// How much the prepared layer still has to rise to its target.
-    float Shortfall() const { return levels_.target - layer_->LocalPosition().y; }
+    float Shortfall() const { return target_ - layer_->LocalPosition().y; }
 
 private:
     void Update() override;
     bool IsButtonHeld() const;
     void Pour();
-    /// The layers below were accepted under their limits, so only this one can be over.
-    bool CheckGameFailed() const { return layer_->LocalPosition().y > levels_.limit; }
+    bool CheckGameFailed() const;
     void Judge();
     void SetFlowing(bool flowing);
     void Finish(Event<>& outcome);
 
     Ref<Object> layer_;
     Ref<Object> mark_;
-    Levels levels_;
+    float target_ = 0;
     /// Where the template had the layers; noted before the first pour.
     std::vector<Vec2> emptyPlaces_;
     bool armed_ = false;

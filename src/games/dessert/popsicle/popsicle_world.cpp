@@ -68,6 +68,7 @@ void popsicleC::Start() {
     machine_ = Self().Get<LayerPour>("flavorgame/machine");
     machine_->onFilled.Add(this, &popsicleC::LayerFilled);
     machine_->onSpilled.Add(this, &popsicleC::ResetGame);
+    machine_->limits = {kOverflowLevels.begin(), kOverflowLevels.end()};
     Self().Get<Shaker>("decorgame/decor").onShowUI.Add(this, &popsicleC::decorShowUI);
 }
 
@@ -91,8 +92,7 @@ float popsicleC::GetSucceedPos() const {
 
 void popsicleC::SetFlavorColor(int flavor) {
     Object& mark = popsicleTrans->Child(Text("line", totalflavor, "/", completeflavor));
-    machine_->Prepare(completeflavor, {GetSucceedPos(), kOverflowLevels.at(completeflavor - 1)},
-                      allflavorColor.at(flavor - 1), mark);
+    machine_->Prepare(completeflavor, GetSucceedPos(), allflavorColor.at(flavor - 1), mark);
 
     Object& canister = machine_->Child("flavor");
     SetPicture(canister, "popsicle_flavor_", flavor);

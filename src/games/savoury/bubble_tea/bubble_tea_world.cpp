@@ -24,7 +24,9 @@ constexpr std::array mixColor{Color::Bytes(182, 126, 60), Color::Bytes(225, 223,
 constexpr Color kMilkStream = Color::Bytes(255, 255, 255, 200);
 
 enum DrinkLayer { kSyrup = 1, kTea, kMilk };
-constexpr std::array<LayerPour::Levels, 3> kLevels{{{-2.4F, -2.3F}, {0.9F, 1}, {0.75F, 0.85F}}};
+/// By layer: where each must be filled to, and the top of that band, above which it spills.
+constexpr std::array kTargets{-2.4F, 0.9F, 0.75F};
+constexpr std::array kLimits{-2.3F, 1.0F, 0.85F};
 
 constexpr float kMachineDownY = 5.29F;
 constexpr float kMachineUpY = 12.64F;
@@ -53,6 +55,7 @@ void bubblegameC::Start() {
     machine_ = Self().Get<LayerPour>("ingregame/machine");
     machine_->onFilled.Add(this, &bubblegameC::LayerFilled);
     machine_->onSpilled.Add(this, &bubblegameC::ResetGame);
+    machine_->limits = {kLimits.begin(), kLimits.end()};
 }
 
 Tween bubblegameC::MoveMachine(float y) {
@@ -125,7 +128,7 @@ void bubblegameC::SetMilk() {
 }
 
 void bubblegameC::PreparePour(int layer, Color color, std::string tip) {
-    machine_->Prepare(layer, kLevels.at(layer - 1), color, cupTrans->Child(Text("line/", layer)));
+    machine_->Prepare(layer, kTargets.at(layer - 1), color, cupTrans->Child(Text("line/", layer)));
     CrestOf(machine_->LayerAt(layer)).color = color;
     MoveMachine(kMachineDownY).Then(this, [this, tip = std::move(tip)] {
         Object& button = machine_->Child("open");

@@ -78,6 +78,7 @@ void juicegameC::Start() {
     machine_ = Self().Get<LayerPour>("juicegame/machine");
     machine_->onFilled.Add(this, &juicegameC::LayerFilled);
     machine_->onSpilled.Add(this, &juicegameC::ResetGame);
+    machine_->limits = {kLimits.begin(), kLimits.end()};
 }
 
 // The fruits.
@@ -92,10 +93,8 @@ void juicegameC::LoadJuicer(int fruit) { SetPicture(machine_->Child("fruit"), "m
 void juicegameC::SetChooseFruitColor(int fruit) {
     LoadJuicer(fruit);
     const Targets targets = kTargets.at(totaljuice - 1);
-    const LayerPour::Levels levels{.target = completejuice == 1 ? targets.bottom : targets.upper,
-                                   .limit = kLimits.at(completejuice - 1)};
     Object& mark = cupTrans->Child(Text("line", totaljuice, "/", completejuice));
-    machine_->Prepare(completejuice, levels, fruitColor(fruit), mark);
+    machine_->Prepare(completejuice, completejuice == 1 ? targets.bottom : targets.upper, fruitColor(fruit), mark);
     machine_->Arm();
     ShowTapTip("fruitmachine", machine_->Child("open/machineBtn"));
 }
