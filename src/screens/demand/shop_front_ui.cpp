@@ -1,5 +1,8 @@
 // Decorating the shop front: seven pickers, what their items cost, and what each truck has chosen.
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 
 #include "engine/core/text.h"
 #include "engine/system/settings_store.h"
@@ -25,8 +28,9 @@ const std::map<std::string, void (demandsceneC::*)(int)> kCategories{
     {"vase", &demandsceneC::Changevase},
 };
 
-/// The items that coins buy. An advert opens any other.
-const std::map<int, int> kPrices{{1, 800}, {2, 900}};
+/// What the items of a picker's coin lock cost, in the order in which its first lock rule lists them. An advert opens
+/// any other locked item.
+constexpr std::array kPrices{800, 900};
 
 constexpr Vec2 kOpenPicker{0, -410};
 
@@ -40,6 +44,21 @@ Object& AddCommon(const std::string& name, Object& parent) {
     const TemplatePtr recipe = ResourecesSearcher::Instance().GetCommonObject(name);
     if (!recipe) throw Fault("the shop front needs the template ", name);
     return recipe->Instantiate(&parent);
+}
+
+const std::vector<int>& ItemsForSale(const ScrollView& picker) {
+    if (picker.lockBeans.empty()) throw Fault(picker.Self().Path(), " has no lock rule for its coin items");
+    const std::vector<int>& items = picker.lockBeans.front().lockNumbers;
+    if (items.size() > kPrices.size()) throw Fault(picker.Self().Path(), " sells more items than it has prices for");
+    return items;
+}
+
+/// None for an item that coins don't buy.
+std::optional<int> PriceOf(const ScrollView& picker, int item) {
+    const std::vector<int>& forSale = ItemsForSale(picker);
+    const auto found = std::ranges::find(forSale, item);
+    if (found == forSale.end()) return std::nullopt;
+    return kPrices.at(static_cast<size_t>(found - forSale.begin()));
 }
 
 void MoveTick(const ScrollView& picker, int item) {
@@ -87,8 +106,9 @@ Routine UI_demandscene::SetPriceBtn() {
         while (!picker.isInitDone()) co_await NextFrame();
 
         // A price lies on the lock, and goes when the lock does.
-        for (const auto& [item, price] : kPrices) {
-            SetLabel(AddCommon("txt", picker.GetItem(item).Child("lock")), Text(price));
+        const std::vector<int>& forSale = ItemsForSale(picker);
+        for (size_t i = 0; i < forSale.size(); ++i) {
+            SetLabel(AddCommon("txt", picker.GetItem(forSale[i]).Child("lock")), Text(kPrices.at(i)));
         }
         for (int item = 1; item <= picker.itemCount; ++item) {
             if (Settings().GetInt(OpenedKey(currentGameType, category, item)) == 1) picker.UnLock(item);
@@ -140,15 +160,16 @@ void UI_demandscene::OpenItem(const std::string& category, int item) {
 }
 
 void UI_demandscene::TriggerLock(int item, int /*lockType*/) {
-    if (!kPrices.contains(item)) {
+    const std::optional<int> price = PriceOf(Picker(chooseDress), item);
+    if (!price) {
         chooseRewardAD = item;
         chooseRewardDress = chooseDress;
         AskForReward(ADLockStr);
         return;
     }
     GameData& data = GameData::Instance();
-    if (data.GetGoldNum() < kPrices.at(item)) return;
-    data.ChangeGoldNum(-kPrices.at(item));
+    if (data.GetGoldNum() < *price) return;
+    data.ChangeGoldNum(-*price);
     OpenItem(chooseDress, item);
     RefreGoldAndStar();
 }
