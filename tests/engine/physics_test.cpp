@@ -132,6 +132,18 @@ TEST(Bodies, FallThroughEverythingWithOnlyATriggerUntilStopped) {
     EXPECT_EQ(candy.Position(), landed);
 }
 
+TEST(Bodies, TakeAPushOnTopOfTheSpeedTheyAreGivenAsTheirWeightAllows) {
+    for (auto [mass, speed] : {std::pair{1.0F, 13.0F}, {4.0F, 4.0F}}) {
+        TestRun run;
+        Object& balloon = run.Build(Text(R"({"RigidBody": {"gravityScale": 0, "mass": )", mass, "}}"));
+        auto& body = balloon.Get<RigidBody>();
+        body.AddImpulse({0, 12});
+        body.velocity = {0, 1};
+        run.Step(2);
+        EXPECT_NEAR(body.velocity.y, speed, 0.01F) << mass;
+    }
+}
+
 /// Drops pearls and cubes into a concave cup, rocks and carries it, and answers where they end up within it.
 std::vector<Vec2> FillAndRock() {
     TestRun run;

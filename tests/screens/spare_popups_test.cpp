@@ -1,4 +1,5 @@
 // The popups that no screen opens.
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/language/language_manager.h"
@@ -92,6 +93,26 @@ TEST(LevelUp, BalloonsRiseAndPopUnderAFinger) {
     run.Advance(0.6F);
     EXPECT_FALSE(balloon);
     EXPECT_EQ(holder.Children().size(), before - 1);
+}
+
+TEST(LevelUp, EveryBalloonIsLaunchedAndThenDrifts) {
+    Visit run;
+    run.Enter("start");
+    const Object& holder = UIManager::Instance().ShowLevelUpInCanvas(&run.UiRoot())->Child("LevelUp2/balloons");
+    const auto rises = [&] {
+        std::vector<float> speeds;
+        for (const Object* balloon : holder.Children()) {
+            if (balloon->IsActive()) speeds.push_back(balloon->Get<RigidBody>().velocity.y);
+        }
+        return speeds;
+    };
+    run.Step();
+    run.Step();
+    const std::vector<float> launched = rises();
+    EXPECT_GT(std::ranges::min(launched), 1) << "none merely drifts";
+    run.Advance(3);
+    const std::vector<float> drifting = rises();
+    EXPECT_LT(std::ranges::max(drifting), std::ranges::max(launched) / 2);
 }
 
 TEST(LevelUp, QuitLeadsWhereTheOpenerSays) {

@@ -12,7 +12,8 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
         .Field("gravityScale", &RigidBody::gravityScale)
         .Field("drag", &RigidBody::drag)
         .Field("spinDrag", &RigidBody::spinDrag)
-        .Field("fixedRotation", &RigidBody::fixedRotation);
+        .Field("fixedRotation", &RigidBody::fixedRotation)
+        .Field("mass", &RigidBody::mass);
 }
 
 void RigidBody::Stop() {

@@ -23,20 +23,26 @@ public:
     float drag = 0;
     float spinDrag = 0.5F;
     bool fixedRotation = false;
+    /// What a body weighs when it has no solid collider. A solid one is weighed by its size.
+    float mass = 1;
 
     /// Comes to rest where it is, for good.
     void Stop();
+    /// A push that the next physics step gives, on top of whatever speed the body has by then.
+    void AddImpulse(Vec2 impulse) { impulse_ = impulse_ + impulse; }
 
     /// Changes whenever the body is shown.
     uint64_t Serial() const { return serial_; }
 
 private:
     friend class Physics;
+    friend class Simulation;
 
     void OnEnabled() override;
     void OnDisabled() override;
 
     uint64_t serial_ = 0;
+    Vec2 impulse_;
 };
 
 }  // namespace hall

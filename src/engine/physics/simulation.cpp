@@ -13,7 +13,6 @@ namespace {
 constexpr float kGravity = -9.81F;
 constexpr int kVelocityIterations = 6;
 constexpr int kPositionIterations = 3;
-const b2MassData kPointMass{.mass = 1, .center = {0, 0}, .I = 0};
 
 bool Falls(const RigidBody* body) { return body && body->IsRunning() && !body->isKinematic; }
 
@@ -100,17 +99,22 @@ void Simulation::Push(const RigidBody& body, Twin& twin) {
     b2Body& to = *twin.body;
     to.SetFixedRotation(body.fixedRotation);
     // With nothing solid on it a body weighs nothing, and Box2D would let it hang in the air.
-    if (to.GetMass() == 0) to.SetMassData(&kPointMass);
+    if (to.GetMass() == 0) {
+        const b2MassData point{.mass = body.mass, .center = {0, 0}, .I = 0};
+        to.SetMassData(&point);
+    }
     to.SetGravityScale(body.gravityScale);
     to.SetLinearDamping(body.drag);
     to.SetAngularDamping(body.spinDrag);
     // Setting a speed wakes a body, and a pile that is never left alone never sleeps.
     if (body.velocity != FromBox2d(to.GetLinearVelocity())) to.SetLinearVelocity(ToBox2d(body.velocity));
     if (body.spin != Degrees(to.GetAngularVelocity())) to.SetAngularVelocity(Radians(body.spin));
+    if (body.impulse_ != Vec2{}) to.ApplyLinearImpulseToCenter(ToBox2d(body.impulse_), true);
 }
 
 void Simulation::Pull(RigidBody& body, Twin& twin) {
     const b2Body& from = *twin.body;
+    body.impulse_ = {};
     body.velocity = FromBox2d(from.GetLinearVelocity());
     body.spin = Degrees(from.GetAngularVelocity());
     if (!from.IsAwake()) return;

@@ -22,6 +22,9 @@ constexpr int kMostBalloons = 39;
 constexpr int kColours = 8;
 constexpr float kLeftmost = -8;
 constexpr float kRightmost = 12;
+/// The push at the launch, before the balloon's weight is taken into account.
+constexpr Vec2 kLeastPush{-0.2F, 15};
+constexpr Vec2 kMostPush{0.2F, 30};
 constexpr float kSlowest = 0.1F;
 constexpr float kFastest = 4;
 constexpr float kInflateSeconds = 0.5F;
@@ -67,7 +70,9 @@ void LevelUp2::Launch() {
     Dress(balloon, "_1");
     balloon.SetPosition({Self().Position().x + RandomFloat(kLeftmost, kRightmost), bubblePrefab->Position().y});
     balloon.Show();
-    balloon.Get<RigidBody>().velocity = {0, RandomFloat(kSlowest, kFastest)};
+    auto& body = balloon.Get<RigidBody>();
+    body.AddImpulse({RandomFloat(kLeastPush.x, kMostPush.x), RandomFloat(kLeastPush.y, kMostPush.y)});
+    body.velocity = {0, RandomFloat(kSlowest, kFastest)};
     tween::Scale(balloon, 1, kInflateSeconds);
 }
 
