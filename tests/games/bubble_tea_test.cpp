@@ -103,6 +103,17 @@ TEST(BubbleTea, TurnsLeftAloneEndByThemselvesAndTheFullestCupKeepsItsPieces) {
     for (const Object* piece : Pieces(kitchen)) EXPECT_TRUE(hollow.Contains(piece->Position()));
 }
 
+TEST(BubbleTea, ALongRainOfIceFloatsUnderTheRimWithoutPilingUp) {
+    constexpr float kRim = 1.76F;
+    constexpr float kHalfCube = 0.26F;
+    Kitchen kitchen("bubble", 1);
+    TapFirst(kitchen, *kitchen.player.Ui<UI_bubblegame>().decorScroll);
+    kitchen.run.Advance(10);
+    ASSERT_GE(Pieces(kitchen).size(), 20U);
+    const float rim = kitchen.player.World("cup").Position().y + kRim;
+    for (const Object* piece : Pieces(kitchen)) EXPECT_LT(piece->Position().y + kHalfCube, rim);
+}
+
 TEST(BubbleTea, TheIceFallsSilentWhenTheScreenIsLeft) {
     Kitchen kitchen("bubble", 1);
     TapFirst(kitchen, *kitchen.player.Ui<UI_bubblegame>().decorScroll);

@@ -70,6 +70,7 @@ void SauceTrail::iceDrag() {
     Aimed(overFood);
     if (!overFood) {
         trailEnd_.reset();
+        seam_.reset();
     } else if (trailEnd_) {
         DrawTo(ring.Position());
     } else {
@@ -109,8 +110,12 @@ void SauceTrail::GenerateWhiteGo(Vec2 position) {
     dot.SetPosition(position);
     dot.SetLocalScale(kDotScale);
     dot.Show();
+    Dressed(dot);
 
-    if (usepool_.size() == kMostDots) ShotIce();
+    if (usepool_.size() == kMostDots) {
+        ShotIce();
+        if (trailEnd_) seam_ = position;
+    }
 }
 
 void SauceTrail::ShotIce() {
@@ -149,6 +154,7 @@ bool SauceTrail::HasStroke() const { return usepool_.size() > kStrayDots; }
 void SauceTrail::StopFlow() {
     squirting_.Stop();
     trailEnd_.reset();
+    seam_.reset();
     Child("flow").Hide();
     Child(manner_.ring).Hide();
 }

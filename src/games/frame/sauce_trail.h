@@ -65,6 +65,11 @@ protected:
     virtual void Spend(float seconds) = 0;
     /// The bottle was let go, and there were enough loose dots to bake.
     virtual void StrokeBaked() {}
+    /// A dot has been coloured and placed.
+    virtual void Dressed(Object& /*dot*/) {}
+
+    /// Where the stroke under way was cut by a bake because it had used up its dots. None for a stroke that is whole.
+    const std::optional<Vec2>& Seam() const { return seam_; }
 
     /// A few stray dots are no stroke: they stay loose.
     bool HasStroke() const;
@@ -86,6 +91,7 @@ private:
     std::vector<std::string> allchooseIce_;
     /// Where the trail has got to. None while it is broken.
     std::optional<Vec2> trailEnd_;
+    std::optional<Vec2> seam_;
     /// The loose dots, and the hidden ones that wait to be used again.
     std::vector<Ref<Object>> usepool_;
     std::deque<Ref<Object>> newpool_;

@@ -13,6 +13,7 @@
 #include "games/dessert/donut/donut_world.h"
 #include "kit/cues.h"
 #include "kit/drag/sprite_drag.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -25,6 +26,10 @@ constexpr float kRingSeconds = 1;
 
 constexpr float kBagSeconds = 12;
 constexpr float kDotSpacing = 0.012F;
+/// How far towards white the icing's band of light is.
+constexpr float kIcingLight = 0.55F;
+/// How far a dot's rim reaches beyond the icing.
+constexpr float kSeamReach = 0.15F;
 
 constexpr float kLowestShakerY = -2.5F;
 constexpr float kHighestShakerY = 3.2F;
@@ -96,6 +101,18 @@ donutsIceDrag::donutsIceDrag()
                   .blankLayer = "donuts/shotTex",
                   .layers = "donuts/ice",
                   .baseOrder = 36}) {}
+
+void donutsIceDrag::SetColor(Color color, SpritePtr surround, std::string id) {
+    light_ = Lerp(color, kWhite, kIcingLight);
+    SauceTrail::SetColor(color, std::move(surround), std::move(id));
+}
+
+void donutsIceDrag::Dressed(Object& dot) {
+    PictureOf(dot.Child("light")).color = light_;
+    // Where a long stroke goes on into a new layer, the layer before has drawn the rim already.
+    const auto& seam = Seam();
+    dot.Child("bg").SetActive(!seam || Distance(*seam, dot.Position()) > kSeamReach);
+}
 
 void donutsIceDrag::BeginDrag() {
     squirting_.Start();

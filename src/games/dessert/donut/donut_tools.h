@@ -30,9 +30,16 @@ class donutsIceDrag : public SauceTrail {
 public:
     donutsIceDrag();
 
+    void SetColor(Color color, SpritePtr surround, std::string id) override;
+
 private:
     void BeginDrag() override;
     void Spend(float seconds) override;
+    /// Each dot is a rim, the icing and a band of light, each drawn under or over all the others, so that a line of
+    /// them looks like one rounded rope of icing whichever way it runs.
+    void Dressed(Object& dot) override;
+
+    Color light_;
 
     /// Seconds of piping.
     float totaltimer = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween_player.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "games/frame/vessel.h"
 #include "games/frame/world_face.h"
@@ -38,6 +39,12 @@ constexpr float kSmallestPiece = 0.7F;
 constexpr Vec2 kInSpout{0, 2.2F};
 /// Sideways speed. Round pieces that all fell dead straight would stand in a tower.
 constexpr float kScatter = 0.9F;
+/// Floating pieces spread over the whole surface.
+constexpr float kFloaterScatter = 2.2F;
+/// Where floating pieces stop, in the holder of the pieces: about the surface, well under the rim, and above the floor
+/// that catches any that are missed.
+constexpr float kDeepestFloat = 0.5F;
+constexpr float kShallowestFloat = 0.85F;
 
 constexpr float kMixSeconds = 0.8F;
 /// Thin enough for the ice to show through.
@@ -80,6 +87,7 @@ void bubblegameC::SetDecorNum(int decoration) {
     SetPicture(machine_->Child("window"), "bubble_ui_decor", decoration);
     machine_->Child("open").Hide();
     cupTrans->Child("afloat").Show();
+    floating_ = true;
     RainPieces(Text("bubble_decor", decoration), "pourice");
 }
 
@@ -93,6 +101,7 @@ void bubblegameC::RainPieces(const std::string& picture, std::string sound) {
 }
 
 void bubblegameC::Update() {
+    SettleFloaters();
     if (!canGenerateIngre) return;
     if (TickOver(timer, kPieceInterval)) GenerateIngre();
     totalTimer += FrameTime();
@@ -104,7 +113,22 @@ void bubblegameC::GenerateIngre() {
     piece.SetLocalScale(RandomFloat(kSmallestPiece, 1));
     piece.SetLocalPosition(kInSpout);
     piece.Show();
-    piece.Get<RigidBody>().velocity = {RandomFloat(-kScatter, kScatter), 0};
+    const float scatter = floating_ ? kFloaterScatter : kScatter;
+    piece.Get<RigidBody>().velocity = {RandomFloat(-scatter, scatter), 0};
+    if (floating_) floaters_.push_back({piece, RandomFloat(kDeepestFloat, kShallowestFloat)});
+}
+
+void bubblegameC::SettleFloaters() {
+    std::erase_if(floaters_, [](const Floater& floater) {
+        if (!floater.piece) return true;
+        Object& piece = *floater.piece;
+        if (piece.LocalPosition().y > floater.depth) return false;
+        piece.Get<RigidBody>().Stop();
+        auto& collider = piece.Get<Collider>();
+        collider.isTrigger = true;
+        collider.Refit();
+        return true;
+    });
 }
 
 // Syrup, tea and milk.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/motion/tween.h"
 #include "framework/sound/looping_sound.h"
 #include "games/frame/layer_pour.h"
@@ -38,6 +40,8 @@ private:
     Tween MoveMachine(float y);
     void RainPieces(const std::string& picture, std::string sound);
     void GenerateIngre();
+    /// Ice and flowers float: each stops at its own depth under the surface, and lets later ones through.
+    void SettleFloaters();
     void PreparePour(int layer, Color color, std::string tip);
     void LayerFilled();
     /// The cup has run over.
@@ -49,6 +53,13 @@ private:
     Ref<LayerPour> machine_;
     /// Pieces are falling.
     bool canGenerateIngre = false;
+    /// The pieces that fall are the decoration's, which float.
+    bool floating_ = false;
+    struct Floater {
+        Ref<Object> piece;
+        float depth = 0;
+    };
+    std::vector<Floater> floaters_;
     /// Seconds since the last piece, and since the first.
     float timer = 0;
     float totalTimer = 0;
