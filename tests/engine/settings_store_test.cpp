@@ -2,9 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <optional>
+#include <vector>
+
+#include "engine/core/text.h"
 #include "engine/system/files.h"
 #include "harness/test_run.h"
 #include "support/scratch_folder.h"
@@ -90,6 +97,62 @@ TEST(SettingsStore, ADamagedFileIsMovedAsideAndNeverOverAnEarlierOne) {
     }
 }
 
+/// The pages of a file that hold rows of the table and nothing else, in the order of their keys.
+std::vector<size_t> LeafPages(const std::string& file) {
+    const size_t pageBytes = 256 * static_cast<unsigned char>(file[16]) + static_cast<unsigned char>(file[17]);
+    std::vector<size_t> leaves;
+    constexpr char kIndexLeaf = 0x0a;  // The table has no row ids, so it is stored as an index.
+    for (size_t page = 1; (page + 1) * pageBytes <= file.size(); ++page) {
+        if (file[page * pageBytes] == kIndexLeaf) leaves.push_back(page * pageBytes);
+    }
+    return leaves;
+}
+
+TEST(SettingsStore, DamageIsFoundAtOpenAndWhatStillReadsIsKept) {
+    constexpr int kRows = 600;
+    const auto key = [](int row) { return Text("level", 1000 + row); };
+    const ScratchFolder folder;
+    const std::string file = folder / "progress.db";
+    {
+        SettingsStore store(folder.Path());
+        for (int row = 0; row < kRows; ++row) store.SetInt(key(row), row);
+    }
+    const std::string healthy = *ReadFile(file);
+    const std::vector<size_t> leaves = LeafPages(healthy);
+    ASSERT_GE(leaves.size(), 3U);
+    const size_t middle = leaves[leaves.size() / 2];
+
+    // A cell pointer into the middle of another cell reads without complaint, as a wrong row and a lost one.
+    std::string shifted = healthy;
+    shifted[middle + 8 + 2 * 2] ^= 0x04;
+    std::string garbled = healthy;
+    std::fill_n(garbled.begin() + static_cast<ptrdiff_t>(middle), 512, '\x7f');
+
+    for (const auto& [damage, mostLost] : {std::pair{shifted, 2}, {garbled, kRows / 2}}) {
+        ASSERT_TRUE(WriteFileAtomically(file, damage));
+        {
+            const LogRecord log;
+            const SettingsStore store(folder.Path());
+            EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("progress.db is damaged"))) << mostLost;
+        }
+        EXPECT_TRUE(ReadFile(file + ".damaged") == damage);
+        std::remove((file + ".damaged").c_str());
+
+        const LogRecord log;
+        const SettingsStore fresh(folder.Path());
+        int kept = 0;
+        for (int row = 0; row < kRows; ++row) {
+            const int value = fresh.GetInt(key(row), -1);
+            EXPECT_THAT(value, AnyOf(row, -1)) << key(row);
+            kept += value == row;
+        }
+        EXPECT_GE(kept, kRows - mostLost);
+        EXPECT_EQ(fresh.GetInt(key(0)), 0);
+        EXPECT_EQ(fresh.GetInt(key(kRows - 1)), kRows - 1);
+        EXPECT_THAT(log.warnings, IsEmpty()) << "the fresh file is whole";
+    }
+}
+
 TEST(SettingsStore, WithoutAFolderToWriteToItWarnsOnceAndRemembers) {
     const ScratchFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder / "file", "not a folder"));
@@ -97,23 +160,74 @@ TEST(SettingsStore, WithoutAFolderToWriteToItWarnsOnceAndRemembers) {
     Settings().SetInt("coins", 30);
     run.Step(3);
     EXPECT_EQ(Settings().GetInt("coins"), 30);
-    EXPECT_THAT(run.log.warnings, ElementsAre(HasSubstr("this run only")));
+    EXPECT_THAT(run.log.warnings, ElementsAre(HasSubstr("saved once it can be")));
 }
 
-TEST(SettingsStore, ProgressInAReadOnlyFolderIsStillRead) {
-    const ScratchFolder folder;
-    SettingsStore(folder.Path()).SetInt("coins", 5);
-    chmod(folder.Path().c_str(), 0555);
-    const bool isRoot = geteuid() == 0;  // Root may write anywhere, so it looks as somebody else.
-    constexpr uid_t kNobody = 65534;
-    if (isRoot && seteuid(kNobody) != 0) GTEST_SKIP() << "No folder is read-only for this user";
+/// While it lives, no file of this process may grow, which SQLite meets as a full disk.
+class FullDisk {
+public:
+    FullDisk() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        rlimit none = limit_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, signal_);
+    }
 
-    const LogRecord log;
-    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), 5);
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("this run only")));
+private:
+    rlimit limit_{};
+    void (*signal_)(int);
+};
 
-    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
-    chmod(folder.Path().c_str(), 0755);
+/// While it lives, the folder is read-only to this process.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+        chmod(folder_.c_str(), 0555);
+        constexpr uid_t kNobody = 65534;  // Root may write anywhere, so it looks as somebody else.
+        if (geteuid() == 0) asNobody_ = seteuid(kNobody) == 0;
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        if (asNobody_ && seteuid(0) != 0) std::abort();
+        chmod(folder_.c_str(), 0755);
+    }
+    bool Works() const { return geteuid() != 0; }
+
+private:
+    std::string folder_;
+    bool asNobody_ = false;
+};
+
+TEST(SettingsStore, ProgressThatCantBeWrittenAtStartIsReadAndSavedOnceItCanBe) {
+    constexpr int kAboutTwoSeconds = 120;
+    for (const std::string refusal : {"full disk", "read-only folder"}) {
+        const ScratchFolder folder;
+        SettingsStore(folder.Path()).SetInt("coins", 1000);
+        const LogRecord log;
+        std::optional<FullDisk> full;
+        std::optional<ReadOnlyFolder> readOnly;
+        if (refusal == "full disk") full.emplace();
+        if (refusal != "full disk" && !readOnly.emplace(folder.Path()).Works()) continue;
+
+        SettingsStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), 1000) << refusal;
+        store.SetInt("coins", 1060);
+        for (int frame = 0; frame < kAboutTwoSeconds; ++frame) store.Commit();
+        full.reset();
+        readOnly.reset();
+        EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), 1000) << refusal;
+
+        for (int frame = 0; frame < kAboutTwoSeconds; ++frame) store.Commit();
+        EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), 1060) << refusal;
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("saved once it can be"))) << refusal;
+    }
 }
 
 TEST(Files, AWriteThatFailsSaysSoAndLeavesNothingBehind) {

@@ -11,7 +11,14 @@
 namespace hall {
 namespace {
 
-constexpr int kOpenPatienceMs = 500;  // Another copy of the game may be in the middle of a commit.
+constexpr int kOpenPatienceMs = 500;      // Another program may be in the middle of a commit.
+constexpr int kCommitsBetweenTries = 60;  // About a second, for a file that refused to be written.
+
+constexpr const char* kRows = "SELECT key, value FROM settings";
+// A damaged table is read from both ends, so that a bad page costs only the rows on it. No key is null, unless
+// damage made it so.
+constexpr const char* kRowsForward = "SELECT key, value FROM settings WHERE key IS NOT NULL ORDER BY key";
+constexpr const char* kRowsBackward = "SELECT key, value FROM settings WHERE key IS NOT NULL ORDER BY key DESC";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -47,48 +54,83 @@ bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLI
 
 }  // namespace
 
-std::unique_ptr<SettingsFile> SettingsFile::Open(const std::string& folder, SettingValues& values) {
-    CreateFolders(folder);
-    std::unique_ptr<SettingsFile> file(new SettingsFile(folder + "/progress.db"));
-    int result = file->Load(values);
-    if (MeansDamage(result) && file->MoveAside()) {
-        values.clear();
-        result = file->Load(values);
+std::unique_ptr<SettingsFile> SettingsFile::Open(const std::string& folder, SettingValues& values,
+                                                 SettingValues& unsaved) {
+    std::unique_ptr<SettingsFile> file(new SettingsFile(folder, folder + "/progress.db"));
+    int result = file->Connect();
+    if (result == SQLITE_OK) result = file->ReadRows(values, kRows);
+    if (MeansDamage(result)) {
+        file->ReadWhatStillReads(values);
+        unsaved = values;
+        if (file->MoveAside()) result = file->Connect();
     }
-    if (result == SQLITE_OK) return file;
-
-    LogWarning("Can't write ", file->path_, " (", sqlite3_errstr(result), "): progress lasts for this run only");
-    return nullptr;
+    if (result != SQLITE_OK) {
+        LogWarning("Can't write ", file->path_, " (", sqlite3_errstr(result),
+                   "): the progress in it is read, and saved once it can be");
+        file->ReadWithoutWriting(values);
+        unsaved = values;  // Saved whole, so that the file ends as the player saw it.
+        file->failing_ = true;
+        file->commitsBeforeRetry_ = kCommitsBetweenTries;
+    }
+    return file;
 }
 
 SettingsFile::~SettingsFile() { Close(); }
 
 bool SettingsFile::Write(const SettingValues& values) {
+    if (!database_ && !Reconnect()) return false;
     int result = Execute("BEGIN IMMEDIATE");
     if (result == SQLITE_OK) result = WriteRows(values);
     if (result == SQLITE_OK) result = Execute("COMMIT");
     if (result != SQLITE_OK) {
         Execute("ROLLBACK");
         if (!failing_) LogWarning("Can't save progress in ", path_, " (", sqlite3_errstr(result), "): trying again");
+    } else if (failing_) {
+        LogDebug("Progress is saved in ", path_, " again");
     }
     failing_ = result != SQLITE_OK;
     return !failing_;
 }
 
-int SettingsFile::Load(SettingValues& values) {
+// Opening costs far more than a commit, so a file that refused is tried again only now and then.
+bool SettingsFile::Reconnect() {
+    if (--commitsBeforeRetry_ > 0) return false;
+    commitsBeforeRetry_ = kCommitsBetweenTries;
+    int result = Connect();
+    if (MeansDamage(result) && MoveAside()) result = Connect();
+    if (result != SQLITE_OK) Close();
+    return result == SQLITE_OK;
+}
+
+/// Opens the file to read and write it, and checks it. A damaged file stays open, for what can still be read.
+int SettingsFile::Connect() {
+    CreateFolders(folder_);
     int result = sqlite3_open(path_.c_str(), &database_);
-    if (result != SQLITE_OK) return result;
-    sqlite3_busy_timeout(database_, kOpenPatienceMs);
-
-    result = Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    if (result == SQLITE_OK) result = ReadRows(values);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(database_, kOpenPatienceMs);
+        result = Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    }
     if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
-    if (result == SQLITE_READONLY || result == SQLITE_CANTOPEN) ReadWithoutWriting(values);
-
-    sqlite3_busy_timeout(database_, 0);  // From now on a frame never waits for the file.
+    if (result == SQLITE_OK) result = Check();
+    if (result != SQLITE_OK && !MeansDamage(result)) Close();
+    if (database_) sqlite3_busy_timeout(database_, 0);  // From now on a frame never waits for the file.
     return result;
+}
+
+// SQLite takes a file as it finds it: flipped bits would be read as progress, and written on until nothing reads.
+int SettingsFile::Check() {
+    const Statement check = Prepare(database_, "PRAGMA quick_check(1)");
+    if (!check) return sqlite3_errcode(database_);
+    const int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result;
+    return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+void SettingsFile::ReadWhatStillReads(SettingValues& values) {
+    ReadRows(values, kRowsForward);
+    ReadRows(values, kRowsBackward);
 }
 
 // Even reading a write-ahead database takes a scratch file beside it, unless SQLite is told that it won't change.
@@ -99,12 +141,15 @@ void SettingsFile::ReadWithoutWriting(SettingValues& values) {
         uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
     }
     uri += "?immutable=1";
-    sqlite3_open_v2(uri.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (values.empty()) ReadRows(values);
+    if (sqlite3_open_v2(uri.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        ReadWhatStillReads(values);
+    }
+    Close();
 }
 
-int SettingsFile::ReadRows(SettingValues& values) {
-    const Statement rows = Prepare(database_, "SELECT key, value FROM settings");
+int SettingsFile::ReadRows(SettingValues& values, const char* select) {
+    if (!database_) return SQLITE_MISUSE;
+    const Statement rows = Prepare(database_, select);
     if (!rows) return sqlite3_errcode(database_);
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
@@ -132,7 +177,7 @@ void SettingsFile::Close() {
 
 bool SettingsFile::MoveAside() {
     // The log beside the file may hold the latest progress: keep it as it is, for whoever tries a rescue.
-    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database_) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
 
     std::string aside = path_ + ".damaged";
@@ -140,7 +185,7 @@ bool SettingsFile::MoveAside() {
     if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;
     for (const char* ending : {"-wal", "-shm"}) std::rename((path_ + ending).c_str(), (aside + ending).c_str());
 
-    LogWarning(path_, " is damaged: moved to ", aside, ", starting fresh");
+    LogWarning(path_, " is damaged: moved to ", aside, ", and what still reads in it is kept");
     return true;
 }
 

@@ -17,8 +17,9 @@ using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 class SettingsFile {
 public:
     /// Opens or creates "progress.db" in `folder` and reads what it holds into `values`. A damaged file is moved
-    /// aside and a fresh one takes its place. Null, after a warning, when nothing can be saved there.
-    static std::unique_ptr<SettingsFile> Open(const std::string& folder, SettingValues& values);
+    /// aside, and what still reads in it goes into a fresh one. A file that can't be written now is read without
+    /// writing, after one warning, and written once it can be. What the file is still to hold goes into `unsaved`.
+    static std::unique_ptr<SettingsFile> Open(const std::string& folder, SettingValues& values, SettingValues& unsaved);
 
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -28,20 +29,25 @@ public:
     [[nodiscard]] bool Write(const SettingValues& values);
 
 private:
-    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+    SettingsFile(std::string folder, std::string path) : folder_(std::move(folder)), path_(std::move(path)) {}
 
     /// These return SQLite's result codes.
-    int Load(SettingValues& values);
-    int ReadRows(SettingValues& values);
+    int Connect();
+    int Check();
+    int ReadRows(SettingValues& values, const char* select);
     int WriteRows(const SettingValues& values);
     int Execute(const char* sql);
 
+    bool Reconnect();
+    void ReadWhatStillReads(SettingValues& values);
     void ReadWithoutWriting(SettingValues& values);
     void Close();
     bool MoveAside();
 
+    std::string folder_;
     std::string path_;
-    sqlite3* database_ = nullptr;
+    sqlite3* database_ = nullptr;  // None while the file can't be written.
+    int commitsBeforeRetry_ = 0;
     bool failing_ = false;  // One warning for a run of failed writes is enough.
 };
 

@@ -27,8 +27,9 @@ struct SettingsStore::Shelves {
 };
 
 SettingsStore::SettingsStore(std::string folder) : shelves_(std::make_unique<Shelves>()) {
-    if (!folder.empty()) shelves_->file = SettingsFile::Open(folder, shelves_->values);
+    if (!folder.empty()) shelves_->file = SettingsFile::Open(folder, shelves_->values, shelves_->unsaved);
     shelves_->folder = std::move(folder);
+    Commit();  // What was saved from a damaged file is safe before the first frame.
 }
 
 SettingsStore::~SettingsStore() { Commit(); }

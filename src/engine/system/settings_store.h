@@ -10,7 +10,7 @@ namespace hall {
 /// together or not at all. A key that is missing, or holds another type, reads as the fallback.
 class SettingsStore {
 public:
-    /// Keeps its values in "progress.db" in `folder`; with no folder, or one that can't be written, in memory only.
+    /// Keeps its values in "progress.db" in `folder`, and with no folder in memory only.
     explicit SettingsStore(std::string folder = {});
     ~SettingsStore();
 
@@ -22,7 +22,7 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
-    /// The run calls this at the end of every frame. What can't be written now is tried again the next time.
+    /// The run calls this at the end of every frame. What can't be written now is tried again later.
     void Commit();
 
     const std::string& Folder() const;
