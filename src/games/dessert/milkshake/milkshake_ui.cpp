@@ -1,8 +1,10 @@
 #include "games/dessert/milkshake/milkshake_ui.h"
 
+#include "engine/ui/ui_image.h"
 #include "framework/levels/food_data.h"
 #include "games/dessert/milkshake/milkshake_world.h"
 #include "kit/cues.h"
+#include "kit/pictures.h"
 
 namespace hall {
 namespace {
@@ -85,6 +87,8 @@ void UI_milkgame::ingreClick(int item, int /*lastItem*/) {
     Sounds().PlayUIButtonSound();
     isWantedTurn_ = IsStillWanted(item, demandInfo.ingre, chooseingre);
     JudgeAloud(isWantedTurn_, kUnnoticed, kUnnoticed);
+    // Too little and too much of this ingredient, at the two ends.
+    meter->Self().Get<UiImage>().sprite = Art("milk_track", item);
     meter->Offer();
     chooseingre.push_back(Text(item));
     gameC->SetChooseIngre(item);
