@@ -24,7 +24,7 @@ std::vector<int> ItemsOf(const Json& record, const LevelPart& part) {
 
 }  // namespace
 
-Kitchen::Kitchen(const std::string& food, int level) {
+Kitchen::Kitchen(const std::string& food, int level, const TestOptions& options) : run(options) {
     data.currentlevel = level;
     run.Enter(food);
 }

@@ -13,7 +13,7 @@ namespace hall {
 
 /// A game entered at a level, with a careful player at hand, for tests of a game's own rules.
 struct Kitchen {
-    Kitchen(const std::string& food, int level);
+    Kitchen(const std::string& food, int level, const TestOptions& options = {});
 
     /// Lets the player cook until the step has begun.
     void CookUntilStep(const std::string& step);

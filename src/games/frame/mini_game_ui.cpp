@@ -1,5 +1,8 @@
 #include "games/frame/mini_game_ui.h"
 
+#include <algorithm>
+
+#include "engine/ui/ui_rect.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
 #include "framework/progress/game_data.h"
 #include "framework/timers/schedule_manager.h"
@@ -10,7 +13,13 @@
 
 namespace hall {
 
-void MiniGameUi::Describe(Schema<MiniGameUi>& schema) { schema.Handler("SaveBtnClick", &MiniGameUi::SaveBtnClick); }
+void SavePlace::Describe(Schema<SavePlace>& schema) {
+    schema.Field("steps", &SavePlace::steps).Field("position", &SavePlace::position);
+}
+
+void MiniGameUi::Describe(Schema<MiniGameUi>& schema) {
+    schema.Handler("SaveBtnClick", &MiniGameUi::SaveBtnClick).Field("savePlaces", &MiniGameUi::savePlaces);
+}
 
 void MiniGameUi::Wake() {
     UIContainer::Wake();
@@ -22,6 +31,7 @@ void MiniGameUi::Wake() {
 void MiniGameUi::Start() {
     UIContainer::Start();
     commonfacial = Self().Get<commonUI>("CommonUI");
+    savePlace_ = RectOf(SaveButton()).AnchoredPosition();
     commonfacial->onShowListEnd.Add(this, &MiniGameUi::BeginGame);
     PluginManagerAD::Instance()->OnRewardRewarded.Add(this, &MiniGameUi::ADReward);
     StartRoutine(InitializedScroll());
@@ -44,7 +54,11 @@ void MiniGameUi::ShowOrder(const OrderMenu& menu, const std::string& reward) con
 }
 
 void MiniGameUi::ShowSaveBtn() const {
-    if (!gameContainer->Get<MiniGameWorld>().IsServed()) SaveButton().Show();
+    if (gameContainer->Get<MiniGameWorld>().IsServed()) return;
+    const auto place = std::ranges::find_if(
+        savePlaces, [this](const SavePlace& p) { return std::ranges::find(p.steps, currentStep) != p.steps.end(); });
+    RectOf(SaveButton()).SetAnchoredPosition(place != savePlaces.end() ? place->position : savePlace_);
+    SaveButton().Show();
 }
 
 void MiniGameUi::SaveBtnClick() {

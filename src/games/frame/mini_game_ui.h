@@ -13,6 +13,14 @@
 
 namespace hall {
 
+/// Where Save stands during some steps, in place of its own place: beside a timing bar, or clear of a wide machine.
+struct SavePlace {
+    static void Describe(Schema<SavePlace>& schema);
+
+    std::vector<std::string> steps;
+    Vec2 position;
+};
+
 /// The base of the twelve games' UI classes: the order in the HUD, the Save button that ends each step, the score, and
 /// the locks of the coin list. A game's `Start` calls this one's, and then says what is its own.
 class MiniGameUi : public UIContainer {
@@ -23,6 +31,7 @@ public:
     std::string currentStep;
     /// The HUD.
     Ref<commonUI> commonfacial;
+    std::vector<SavePlace> savePlaces;
 
     /// Ends the step in the way that `OnSave` was told.
     void SaveBtnClick();
@@ -83,6 +92,8 @@ private:
     Routine InitializedScroll();
 
     std::map<std::string, Action<>> stepEnds_;
+    /// Save's own place in the template.
+    Vec2 savePlace_;
     CoinList coinList_;
     std::string coinStep_;
 };
