@@ -5,7 +5,9 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# Only its headers: the sound thread loads the library.
+pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng libturbojpeg libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
