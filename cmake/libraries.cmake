@@ -9,6 +9,7 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 # Only its headers: the sound thread loads the library.
 pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng libturbojpeg libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)

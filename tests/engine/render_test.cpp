@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
@@ -6,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
 #include "harness/test_run.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
@@ -235,9 +238,28 @@ TEST_F(Rendering, AnUnloadedTextureComesBackWhenItIsDrawn) {
     }
 }
 
-TEST_F(Rendering, AFrameDrawnInPartsEqualsOneDrawnWhole) {
-    run.Resize(300, 500);  // no whole number of tiles
-    Object& scene = run.Build(R"({"Camera": {"main": true}, "children": [
+/// A scene of masks, tints and overlaps, and ways to change it at random.
+class Changing : public Rendering {
+protected:
+    void ChangeAtRandom(int frame) {
+        const auto anywhere = [] { return Vec2{RandomFloat(-4, 4), RandomFloat(-6, 6)}; };
+        Object& piece = *scene.Children()[random_.Int(0, 6)];
+        switch (frame % 5) {
+            case 0: return piece.SetPosition(anywhere());
+            case 1: return piece.SetLocalRotation(RandomFloat(0, 360));
+            case 2: return piece.SetActive(!piece.IsActive());
+            case 3: return piece.SetDepth(RandomFloat(-1, 1));
+            default: scene.Get<Camera>().background.r = RandomFloat(0, 1);
+        }
+    }
+
+    static constexpr int kRounding = 2;
+    Object& scene = Build();
+
+private:
+    Object& Build() {
+        run.Resize(300, 500);  // no whole number of tiles
+        return run.Build(R"({"Camera": {"main": true}, "children": [
         {"SpriteRenderer": {"sprite": "wall", "order": -1}},
         {"scale": 3, "SpriteMask": {"sprite": "disc"}},
         {"scale": 9, "SpriteRenderer": {"sprite": "red", "masking": "Inside"}},
@@ -245,20 +267,37 @@ TEST_F(Rendering, AFrameDrawnInPartsEqualsOneDrawnWhole) {
         {"SpriteRenderer": {"sprite": "chequer"}},
         {"SpriteRenderer": {"sprite": "flag", "color": "#ffffff80"}},
         {"SpriteRenderer": {"sprite": "disc"}}]})");
-    const auto anywhere = [] { return Vec2{RandomFloat(-4, 4), RandomFloat(-6, 6)}; };
-    const std::function<void(Object&)> changes[] = {
-        [&](Object& piece) { piece.SetPosition(anywhere()); },
-        [&](Object& piece) { piece.SetLocalRotation(RandomFloat(0, 360)); },
-        [&](Object& piece) { piece.SetActive(!piece.IsActive()); },
-        [&](Object& piece) { piece.SetDepth(RandomFloat(-1, 1)); },
-        [&](Object&) { scene.Get<Camera>().background.r = RandomFloat(0, 1); },
-    };
-    constexpr int kRounding = 2;
-    Random random(1);
+    }
+
+    Random random_{1};
+};
+
+TEST_F(Changing, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     for (int frame = 0; frame < 150; ++frame) {
-        changes[frame % std::size(changes)](*scene.Children()[random.Int(0, 6)]);
+        ChangeAtRandom(frame);
         run.Draw();
         ASSERT_LE(Difference(Service<Renderer>().LastFrame(), run.Screenshot()), kRounding) << "in frame " << frame;
+    }
+}
+
+TEST_F(Changing, AWindowThatKeepsItsPictureIsGivenOnlyWhatChanged) {
+    auto opened = Window::Open("", 300, 500);
+    ASSERT_TRUE(opened && opened->KeepsPicture());  // off screen, the window is a pixel buffer
+    Services::Current().Provide<Window>(std::move(opened));
+    const auto shown = [] {
+        Image upsideDown(300, 500);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 300, 500, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Pixels().data());
+        Image window(300, 500);
+        for (int y = 0; y < 500; ++y) {
+            for (int x = 0; x < 300; ++x) window.At(x, y) = upsideDown.At(x, 499 - y);
+        }
+        return window;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        ChangeAtRandom(frame);
+        run.Draw();
+        ASSERT_LE(Difference(shown(), run.Screenshot()), kRounding) << "in frame " << frame;
     }
 }
 

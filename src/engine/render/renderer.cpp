@@ -21,8 +21,8 @@ bool Renderer::DrawFrame() {
 
     Showing showing = Look();
     if (showing == shown_) return false;
-    UpdateFrame(showing);
-    if (window) Present(*window, showing.picture);
+    const Changes changes = UpdateFrame(showing);
+    if (window) Present(*window, showing.picture, changes);
     shown_ = std::move(showing);
     return true;
 }
@@ -44,16 +44,20 @@ Renderer::Showing Renderer::Look() {
             (camera ? camera->background : Camera::kDefaultBackground).WithAlpha(1), screen.Picture()};
 }
 
-void Renderer::UpdateFrame(const Showing& showing) {
+Renderer::Changes Renderer::UpdateFrame(const Showing& showing) {
     const auto [x, y, width, height] = showing.picture;
     if (!frame_ || frame_->Width() != width || frame_->Height() != height) {
         frame_ = std::make_unique<RenderTarget>(width, height, ChannelOrder::LikeWindow);
     }
     const bool sameStage = shown_ && shown_->picture == showing.picture && shown_->background == showing.background &&
                            shown_->composition.list.View() == showing.composition.list.View();
-    if (!sameStage) return DrawInto(*frame_, showing);
-    const std::vector<PixelRect> changes = ChangedAreas(shown_->composition, showing.composition, width, height);
+    if (!sameStage) {
+        DrawInto(*frame_, showing);
+        return std::nullopt;
+    }
+    std::vector<PixelRect> changes = ChangedAreas(shown_->composition, showing.composition, width, height);
     DrawInto(*frame_, showing, changes);
+    return changes;
 }
 
 void Renderer::DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas) {
@@ -61,13 +65,19 @@ void Renderer::DrawInto(RenderTarget& target, const Showing& showing, std::optio
     target.Draw(list, showing.background, coverage_.Update(maskSets, target.Width(), target.Height()), areas);
 }
 
-void Renderer::Present(Window& window, PixelRect place) {
+void Renderer::Present(Window& window, PixelRect place, const Changes& changes) {
     const int windowWidth = Service<Screen>().WindowWidth();
     const int windowHeight = Service<Screen>().WindowHeight();
     const auto [left, top, width, height] = place;
     const int bottom = windowHeight - top - height;
 
-    gl::ShowInWindow(*frame_, left, bottom);
+    // A window that still shows the last picture, bars and all, needs only what has changed: copies cost by the pixel.
+    if (changes && window.KeepsPicture()) {
+        gl::ShowInWindow(*frame_, left, bottom, *changes);
+        return window.Present();
+    }
+    const PixelRect whole{0, 0, width, height};
+    gl::ShowInWindow(*frame_, left, bottom, {&whole, 1});
     for (const PixelRect bar : {PixelRect{0, 0, left, windowHeight},
                                 {left + width, 0, windowWidth - left - width, windowHeight},
                                 {0, 0, windowWidth, bottom},

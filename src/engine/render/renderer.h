@@ -34,10 +34,13 @@ private:
         bool operator==(const Showing&) const = default;
     };
 
+    /// The parts of the picture that may differ from the one before: none when they all may.
+    using Changes = std::optional<std::vector<PixelRect>>;
+
     static Showing Look();
-    void UpdateFrame(const Showing& showing);
+    Changes UpdateFrame(const Showing& showing);
     void DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
-    void Present(Window& window, PixelRect place);
+    void Present(Window& window, PixelRect place, const Changes& changes);
 
     MaskCoverage coverage_;
     std::unique_ptr<RenderTarget> frame_;

@@ -23,7 +23,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<Window>(new Window(window));
+    return std::unique_ptr<Window>(new Window(window, gl::WindowKeepsPicture()));
 }
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {

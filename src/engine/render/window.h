@@ -27,11 +27,15 @@ public:
     bool TakeDamage();
     /// Shows what has been drawn.
     void Present();
+    /// Whether what was drawn in the window is still there after `Present`, so that the next frame need only draw
+    /// what has changed.
+    bool KeepsPicture() const { return keepsPicture_; }
 
 private:
-    explicit Window(SDL_Window* window) : window_(window) {}
+    Window(SDL_Window* window, bool keepsPicture) : window_(window), keepsPicture_(keepsPicture) {}
 
     SDL_Window* window_;  // Not ours to destroy: the drawing context needs it until the process ends.
+    bool keepsPicture_;
     bool closeRequested_ = false;
     bool damaged_ = true;
 };

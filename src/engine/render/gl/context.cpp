@@ -1,5 +1,6 @@
 #include "engine/render/gl/context.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -73,6 +74,17 @@ SDL_Window* OpenWindow(const char* title, int width, int height, float widthOver
         width = static_cast<int>(static_cast<float>(height) * widthOverHeight);
     }
     return MakeWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool WindowKeepsPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // A swap leaves a pixel buffer as it is, and only a pixel buffer answers this question.
+    EGLint largest = -1;
+    if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) == EGL_TRUE && largest != -1) return true;
+    EGLint swap = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &swap) == EGL_TRUE && swap == EGL_BUFFER_PRESERVED;
 }
 
 bool Ready() {

@@ -9,6 +9,9 @@ namespace hall::gl {
 /// that fits the desktop. On failure it logs one line that says why, and gives null.
 SDL_Window* OpenWindow(const char* title, int width, int height, float widthOverHeight);
 
+/// Whether the window's picture lasts through a swap of its buffers.
+bool WindowKeepsPicture();
+
 /// Whether there is a context to draw with. With no window open it makes one that needs no display; if that fails it
 /// says so once, and all drawing is skipped.
 bool Ready();

@@ -231,13 +231,16 @@ void Draw(const DrawList& list, const Pass& pass) {
     for (const auto& batch : list.Batches()) DrawBatch(list, batch, pass);
 }
 
-void ShowInWindow(const Texture& picture, int left, int bottom) {
+void ShowInWindow(const Texture& picture, int left, int bottom, std::span<const PixelRect> areas) {
     if (picture.Handle() == 0) return;
     BindTarget(picture.Handle());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     SetScissor(std::nullopt);
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), left, bottom + picture.Height(), left + picture.Width(),
-                      bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int top = bottom + picture.Height();
+    for (const auto [x, y, width, height] : areas) {
+        glBlitFramebuffer(x, y, x + width, y + height, left + x, top - y, left + x + width, top - y - height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void FillWindow(PixelRect area, Color color) {

@@ -24,8 +24,9 @@ struct Pass {
 
 void Draw(const DrawList& list, const Pass& pass);
 
-/// Copies a picture into the window, with its bottom left corner at this pixel from the window's bottom left.
-void ShowInWindow(const Texture& picture, int left, int bottom);
+/// Copies these areas of a picture into the window, with its bottom left corner at this pixel from the window's bottom
+/// left.
+void ShowInWindow(const Texture& picture, int left, int bottom, std::span<const PixelRect> areas);
 
 /// Fills one strip of the window.
 void FillWindow(PixelRect area, Color color);
