@@ -17,6 +17,8 @@ void UI_orderpage::Describe(Schema<UI_orderpage>& schema) {
 void UI_orderpage::Start() {
     SetWording(Child("main/txt"), "Orders");
 
+    // The list must be exactly as tall as its rows, or the last ones could not be scrolled to.
+    ItemSize = RectOf(Child("Item")).Size().y;
     Object& list = Child("level/Viewport/Content");
     const auto& column = list.Get<UiColumn>();
     const auto rows = static_cast<float>(levelNum);

@@ -12,7 +12,7 @@ class UI_orderpage : public Component {
 public:
     static void Describe(Schema<UI_orderpage>& schema);
 
-    /// The height of one order's row.
+    /// The height of one order's row, as the page's template draws it.
     float ItemSize = 100;
     int levelNum = kLevelCount;
 
