@@ -5,7 +5,9 @@
 namespace hall {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -70,9 +72,11 @@ TEST_F(SceneChange, ReadsAnUnusualIndex) {
 }
 
 TEST_F(SceneChange, AnUnknownOrGarbledSceneLeavesTheScreenAsItIs) {
-    data.List("stew", {"cakeatlas.ab", "cakepr#f@bs.ab"});
+    data.List("stew", {"cakeatlas.ab", "cakepr#f@bs\x1b[2J.ab"});
     run.Enter("cake");
-    EXPECT_THAT(std::exchange(run.log.warnings, {}), Contains(HasSubstr("SceneInfor.txt is garbled")));
+    // What the index says is quoted, but can't steer the terminal.
+    EXPECT_THAT(std::exchange(run.log.warnings, {}),
+                Contains(AllOf(HasSubstr("SceneInfor.txt is garbled"), EndsWith("stew lists cakepr#f@bs\\x1b[2J.ab"))));
     const Ref<Object> screen = run.UiRoot();
     for (const char* scene : {"soup", "stew"}) Manager().ChangeScene(scene, true, false);
     run.Advance(1);

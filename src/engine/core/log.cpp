@@ -28,12 +28,14 @@ Journal& TheJournal() {
 
 void Log(LogLevel level, const std::string& line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
+    // Lines quote what came from outside: a garbled file, a server's reply. None of it may steer the terminal.
+    const std::string printable = EscapeControls(line);
     Journal& journal = TheJournal();
     const std::scoped_lock lock(journal.mutex);
     if (journal.listener) {
-        journal.listener(level, line);
+        journal.listener(level, printable);
     } else {
-        journal.console.log(kLevels[static_cast<int>(level)], spdlog::string_view_t(line));
+        journal.console.log(kLevels[static_cast<int>(level)], spdlog::string_view_t(printable));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -53,6 +54,64 @@ std::string ToLower(std::string_view text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
+}
+
+namespace {
+
+/// The length of the character at the start of `text` when it is printable UTF-8; 0 for a control character, and for
+/// a byte that begins no whole character.
+size_t PrintableLength(std::string_view text) {
+    const auto byte = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+
+    // The range of the second byte rules out overlong forms, surrogates, code points beyond U+10FFFF, and the
+    // controls U+0080 to U+009F.
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        if (lead == 0xC2) low = 0xA0;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const size_t length = PrintableLength(text);
+        if (length > 0) {
+            escaped += text.substr(0, length);
+        } else if (text.front() == '\n') {
+            escaped += "\\n";
+        } else if (text.front() == '\t') {
+            escaped += "\\t";
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            escaped += {'\\', 'x', kHex[byte / 16], kHex[byte % 16]};
+        }
+        text.remove_prefix(std::max<size_t>(length, 1));
+    }
+    return escaped;
 }
 
 }  // namespace hall
