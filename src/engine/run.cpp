@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/system/errands.h"
 #include "engine/system/inbox.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/web.h"
@@ -53,6 +54,7 @@ void Run::Step(float elapsed) {
 
     // Answers from outside arrive here, never inside the call that asked for them.
     Service<Web>().Deliver();
+    Service<ErrandWorker>().Deliver();
     Service<Inbox>().Deliver();
 
     StepInput(scene);

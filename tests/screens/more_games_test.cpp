@@ -1,7 +1,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/system/errands.h"
 #include "engine/system/files.h"
+#include "engine/system/web.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "framework/build_settings.h"
@@ -36,7 +38,9 @@ std::string ListOf(const std::string& version, const Names& ids) {
     return "[" + list + "]";
 }
 
-std::string Png(uint8_t red) { return Image(8, 8, {red, 0, 0, 255}).EncodePng(); }
+std::string Png(uint8_t red, PixelSize size = {8, 8}) {
+    return Image(size.width, size.height, {red, 0, 0, 255}).EncodePng();
+}
 
 moreController& Panel() { return TheOne<moreController>(); }
 
@@ -48,11 +52,12 @@ Names GamesShown() {
 
 class MoreGames : public testing::Test {
 protected:
-    void Publish(int version, const Names& ids) {
+    void Publish(int version, const Names& ids, PixelSize logo = {8, 8}, PixelSize background = {8, 8}) {
         server.Serve(kList, {.body = ListOf(Text(version), ids)});
-        for (const std::string& id : ids) {
-            for (const char* kind : {"logo", "bg"}) {
-                server.Serve(Text(kPictures, kind, "_googleplay/", id, ".png"), {.body = Png(version)});
+        for (const auto& [kind, size] : {std::pair{"logo", logo}, {"bg", background}}) {
+            const std::string picture = Png(version, size);
+            for (const std::string& id : ids) {
+                server.Serve(Text(kPictures, kind, "_googleplay/", id, ".png"), {.body = picture});
             }
         }
     }
@@ -72,6 +77,7 @@ protected:
         Launch(options);
         for (const char* round : {"list", "pictures"}) EXPECT_TRUE(AwaitWeb(*run)) << round;
         EXPECT_TRUE(run->AwaitScene("start"));
+        EXPECT_TRUE(AwaitWeb(*run)) << "the cached pictures";
         return std::exchange(run->log.warnings, {});
     }
 
@@ -120,6 +126,9 @@ TEST_F(MoreGames, ABadReplyLeavesTheOldCacheWhole) {
         {logo, {.status = 404}},
         {logo, {.body = Png(2).substr(0, 40)}},
         {logo, {.body = Png(2), .chunked = true}},
+        {logo, {.body = Png(2, {217, 216})}},
+        {kPictures + "bg_googleplay/b.png", {.body = Png(2, {868, 481})}},
+        {logo, {.body = Png(2) + std::string(MostBytesOf(kLargestLogo), '\0')}},
     };
     Publish(1, {"a"});
     Play();
@@ -134,6 +143,39 @@ TEST_F(MoreGames, ABadReplyLeavesTheOldCacheWhole) {
         EXPECT_EQ(ReadFile(folder / "MoreImage/logo/a.png"), Png(1));
         EXPECT_EQ(Settings().GetString("MoreVersion"), "1");
     }
+}
+
+TEST_F(MoreGames, ALongListOfTheLargestPicturesHoldsUpNoFrame) {
+    Names ids;
+    for (int game = 0; game < 100; ++game) ids.push_back(Text("game", game));
+    Publish(1, ids, kLargestLogo, kLargestBackground);
+    // Decoded on the main thread, these pictures hold up a frame for a second or more.
+    for (const char* from : {"the server", "the cache"}) {
+        SCOPED_TRACE(from);
+        Launch();
+        auto longest = std::chrono::steady_clock::duration{};
+        const auto isBusy = [] { return Service<Web>().IsBusy() || Service<ErrandWorker>().IsBusy(); };
+        for (int frame = 0; frame < FramesIn(6) || isBusy(); ++frame) {
+            const auto began = std::chrono::steady_clock::now();
+            run->Step();
+            longest = std::max(longest, std::chrono::steady_clock::now() - began);
+        }
+        EXPECT_TRUE(run->IsAt("start"));
+        EXPECT_LT(longest, std::chrono::milliseconds(150));
+    }
+    EXPECT_EQ(GamesShown(), ids);
+    EXPECT_EQ(Panel().allSprite.back()->size, Vec2(216, 216));
+    EXPECT_EQ(Settings().GetString("MoreVersion"), "1");
+}
+
+TEST_F(MoreGames, TheServersControlBytesReachTheLogEscaped) {
+    server.Serve(kList, {.body = "[\x1b]0;owned\x07\x1b[2J\x9b]"});
+    EXPECT_THAT(Play(), SizeIs(1));
+    for (const std::string& line : run->log.lines) {
+        EXPECT_FALSE(std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }))
+            << line;
+    }
+    EXPECT_TRUE(run->log.Has("-----------------[\\x1b]0;owned\\x07\\x1b[2J\\x9b]"));
 }
 
 TEST_F(MoreGames, ADamagedCacheGivesWayToTheBuiltInListAndIsFetchedAgain) {

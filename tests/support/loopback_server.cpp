@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/system/errands.h"
 #include "engine/system/web.h"
 #include "harness/test_run.h"
 
@@ -73,13 +74,19 @@ std::vector<std::string> LoopbackServer::Requests() const {
     return state_->requests;
 }
 
+namespace {
+
+bool IsBusy() { return Service<Web>().IsBusy() || Service<ErrandWorker>().IsBusy(); }
+
+}  // namespace
+
 bool AwaitWeb(TestRun& run) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     do {
         std::this_thread::sleep_for(2ms);
         run.Step();
-    } while (Service<Web>().IsBusy() && std::chrono::steady_clock::now() < deadline);
-    return !Service<Web>().IsBusy();
+    } while (IsBusy() && std::chrono::steady_clock::now() < deadline);
+    return !IsBusy();
 }
 
 }  // namespace hall

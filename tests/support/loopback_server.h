@@ -33,7 +33,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Steps the run, at the pace of the network, until no web request is under way. False if that takes ten real seconds.
+/// Steps the run, at the pace of the network, until no web request and no errand is under way. False if that takes ten
+/// real seconds.
 [[nodiscard]] bool AwaitWeb(TestRun& run);
 
 }  // namespace hall

@@ -12,8 +12,6 @@ namespace hall {
 namespace {
 
 constexpr unsigned kFull = 255;
-/// A header that claims more than this is damaged or hostile, and must not make us allocate gigabytes.
-constexpr unsigned kLongestSide = 8192;
 
 void Premultiply(Image& image) {
     for (Pixel& pixel : image.Pixels()) {
@@ -33,15 +31,16 @@ void Unpremultiply(Image& image) {
     }
 }
 
-bool IsSaneSize(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
+bool IsSaneSize(int64_t width, int64_t height, PixelSize most = {kLongestImageSide, kLongestImageSide}) {
+    return width > 0 && height > 0 && width <= std::min(most.width, kLongestImageSide) &&
+           height <= std::min(most.height, kLongestImageSide);
 }
 
-std::optional<Image> DecodePng(std::string_view bytes) {
+std::optional<Image> DecodePng(std::string_view bytes, PixelSize most) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return std::nullopt;
-    if (!IsSaneSize(png.width, png.height)) {
+    if (!IsSaneSize(png.width, png.height, most)) {
         png_image_free(&png);
         return std::nullopt;
     }
@@ -51,14 +50,14 @@ std::optional<Image> DecodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<Image> DecodeJpeg(std::string_view bytes) {
+std::optional<Image> DecodeJpeg(std::string_view bytes, PixelSize most) {
     const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
     const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
     int width = 0;
     int height = 0;
     int unused = 0;
     if (tjDecompressHeader3(decoder.get(), file, bytes.size(), &width, &height, &unused, &unused) != 0 ||
-        !IsSaneSize(width, height)) {
+        !IsSaneSize(width, height, most)) {
         return std::nullopt;
     }
     Image image(width, height);
@@ -74,9 +73,9 @@ std::optional<Image> DecodeJpeg(std::string_view bytes) {
 Image::Image(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(Index(0, height_), fill) {}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.starts_with("\xff\xd8\xff")) return DecodeJpeg(bytes);
-    auto image = DecodePng(bytes);
+std::optional<Image> Image::Decode(std::string_view bytes, PixelSize most) {
+    if (bytes.starts_with("\xff\xd8\xff")) return DecodeJpeg(bytes, most);
+    auto image = DecodePng(bytes, most);
     if (image) Premultiply(*image);
     return image;
 }

@@ -23,14 +23,25 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The width and height of a picture, in pixels.
+struct PixelSize {
+    int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// A header that claims more than this on a side is damaged or hostile, and must not make us allocate gigabytes.
+constexpr int kLongestImageSide = 8192;
+
 /// A picture in memory, with its top row first.
 class Image {
 public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG or JPEG file's bytes; none when they are not a whole picture. Safe on any thread.
-    static std::optional<Image> Decode(std::string_view bytes);
+    /// Reads a PNG or JPEG file's bytes; none when they are not a whole picture, or when its header says that it is
+    /// larger than `most` on either side: that is known before a pixel is decoded. Safe on any thread.
+    static std::optional<Image> Decode(std::string_view bytes, PixelSize most = {kLongestImageSide, kLongestImageSide});
     /// Reads an atlas page: its pixels just as they lie in memory, in one Zstandard frame, which unpacks several times
     /// as fast as a PNG. None when the bytes are not a picture of this size.
     static std::optional<Image> Decompress(std::string_view bytes, int width, int height);

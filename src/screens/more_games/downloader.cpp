@@ -1,6 +1,7 @@
 #include "screens/more_games/downloader.h"
 
 #include "engine/core/text.h"
+#include "engine/system/files.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/web.h"
 #include "framework/build_settings.h"
@@ -8,11 +9,13 @@
 namespace hall {
 namespace {
 
-/// Empty for a reply that holds a whole picture.
-std::string FlawOfPicture(const WebResponse& reply) {
+constexpr std::string_view kPlatform = "googleplay";
+
+/// Empty for a reply that holds all that it announced.
+std::string FlawOfReply(const WebResponse& reply) {
     if (!reply.Ok()) return reply.error;
     if (reply.Header("CONTENT-LENGTH") != Text(reply.body.size())) return "it is not of the announced length";
-    return DecodeGamePicture(reply.body) ? "" : "it is no picture";
+    return "";
 }
 
 }  // namespace
@@ -23,10 +26,12 @@ void moreInfo::Wake() {
 }
 
 void moreInfo::Start() {
+    logopath += Text('_', kPlatform);
+    bgpath += Text('_', kPlatform);
     const std::string& server = BuildSettings::Instance().moreGamesServer;
     if (server.empty() || DataFolder().empty()) return;
     TexUrl = server + "/MoreGame";
-    txtUrl = TexUrl + "/test2.php?platform=googleplay";
+    txtUrl = Text(TexUrl, "/test2.php?platform=", kPlatform);
     StartRoutine(GetMoreInfo());
 }
 
@@ -50,33 +55,60 @@ void moreInfo::Compare(const GameList& list) {
     if (list.games.empty()) throw Fault("it is empty");
     totalTexNum = static_cast<int>(list.games.size());
     VersionStr = list.version;
-    isFinishUpdate = VersionStr == Settings().GetString(kCachedVersionKey) && Catalogue::Cached().has_value();
+    // A cache that turns out to be damaged is forgotten by the panel that finds it so.
+    isFinishUpdate =
+        VersionStr == Settings().GetString(kCachedVersionKey) && PathExists(Text(DataFolder(), localTxTpath));
     if (isFinishUpdate) return;
 
     for (const ListedGame& game : list.games) {
-        StartRoutine(FetchPicture(kLogoFolder, game, &moreInfo::logoTexNum));
-        StartRoutine(FetchPicture(kBackgroundFolder, game, &moreInfo::bgTexNum));
+        StartRoutine(SaveLogotoLocalPath(game.id));
+        StartRoutine(SaveBgtoLocalPath(game.id));
     }
 }
 
-Routine moreInfo::FetchPicture(std::string_view folder, ListedGame game, int moreInfo::*counter) {
-    const std::string url = Text(TexUrl, '/', folder, "_googleplay/", game.id, ".png");
-    const WebRequest request = WebGet(url, {.bytes = kMostPictureBytes});
-    while (!request.IsDone()) co_await NextFrame();
+Routine moreInfo::SaveLogotoLocalPath(std::string id) {
+    return FetchPicture(Text(TexUrl, logopath, '/', id, ".png"), Text(savelogoPath, '/', id, ".png"), kLargestLogo,
+                        &moreInfo::logoTexNum);
+}
 
-    if (const std::string flaw = FlawOfPicture(request.Response()); !flaw.empty()) {
+Routine moreInfo::SaveBgtoLocalPath(std::string id) {
+    return FetchPicture(Text(TexUrl, bgpath, '/', id, ".png"), Text(savebgPath, '/', id, ".png"), kLargestBackground,
+                        &moreInfo::bgTexNum);
+}
+
+Routine moreInfo::FetchPicture(std::string url, std::string file, PixelSize most, int moreInfo::*counter) {
+    const WebRequest request = WebGet(url, {.bytes = MostBytesOf(most)});
+    while (!request.IsDone()) co_await NextFrame();
+    if (hasFailed_) co_return;
+
+    std::string flaw = FlawOfReply(request.Response());
+    if (flaw.empty()) {
+        // Decoded on the worker only to see that it is whole: the panel of a later screen shows it.
+        const Errand<bool> checking =
+            RunErrand([bytes = request.Response().body, most] { return DecodeGamePicture(bytes, most) != nullptr; });
+        while (!checking.IsDone()) co_await NextFrame();
+        if (!checking.Result()) flaw = Text("it is no picture, or is larger than ", most.width, " x ", most.height);
+    }
+    if (hasFailed_) co_return;
+    if (!flaw.empty()) {
         LogWarning("More games: ", url, " is of no use: ", flaw);
+        // The version can't be completed in this run, so what has come of it goes.
+        hasFailed_ = true;
+        pictures_.clear();
         co_return;
     }
-    pictures_[Catalogue::PicturePath(folder, game)] = request.Response().body;
+
+    pictures_[file] = request.Response().body;
     ++(this->*counter);
-    if (logoTexNum == totalTexNum && bgTexNum == totalTexNum) Finish();
+    if (logoTexNum == totalTexNum && bgTexNum == totalTexNum) StartRoutine(Finish());
 }
 
-void moreInfo::Finish() {
-    if (!Catalogue::Store(jsonStr, std::exchange(pictures_, {}))) {
+Routine moreInfo::Finish() {
+    const Errand<bool> storing = StoreCache(DataFolder(), jsonStr, std::exchange(pictures_, {}));
+    while (!storing.IsDone()) co_await NextFrame();
+    if (!storing.Result()) {
         LogWarning("More games: the cache can't be written in ", DataFolder());
-        return;
+        co_return;
     }
     LogDebug("DownLoadFinfished------------");
     Settings().SetString(kCachedVersionKey, VersionStr);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "screens/more_games/catalogue.h"
+#include "screens/more_games/cache.h"
+#include "screens/more_games/game_list.h"
 
 namespace hall {
 
@@ -12,11 +13,18 @@ public:
     /// The one of the first scene, which lasts for the run.
     static Ref<moreInfo> instance() { return Service<Ref<moreInfo>>(); }
 
+    /// The cache's list, and its folders of logos and backgrounds, in the data folder.
+    static constexpr std::string_view localTxTpath = kCachedListFile;
+    static constexpr std::string_view savelogoPath = "/MoreImage/logo";
+    static constexpr std::string_view savebgPath = "/MoreImage/bg";
+
     /// The cache holds what the server has.
     bool isFinishUpdate = false;
-    /// The address of the list, and the one below which the pictures are.
+    /// The address of the list, and the one below which the pictures are, in these two folders.
     std::string txtUrl;
     std::string TexUrl;
+    std::string logopath = "/MoreImage/logo";
+    std::string bgpath = "/MoreImage/bg";
     /// The list as it was received, and its version.
     std::string jsonStr;
     std::string VersionStr;
@@ -32,10 +40,15 @@ protected:
 private:
     Routine GetMoreInfo();
     void Compare(const GameList& list);
-    Routine FetchPicture(std::string_view folder, ListedGame game, int moreInfo::*counter);
-    void Finish();
+    Routine SaveLogotoLocalPath(std::string id);
+    Routine SaveBgtoLocalPath(std::string id);
+    Routine FetchPicture(std::string url, std::string file, PixelSize most, int moreInfo::*counter);
+    Routine Finish();
 
-    Catalogue::Files pictures_;
+    /// What has come of the new version, by its path in the data folder.
+    PictureFiles pictures_;
+    /// A picture of the new version was of no use, so it can't be completed in this run.
+    bool hasFailed_ = false;
 };
 
 }  // namespace hall

@@ -4,7 +4,6 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
-#include "framework/build_settings.h"
 
 namespace hall {
 namespace {
@@ -43,8 +42,8 @@ std::vector<Json> EntriesOf(const Json& list) {
 
 }  // namespace
 
-std::string ListedGame::StorePage() const {
-    return BuildSettings::Instance().appStore + "/store/apps/details?id=" + PercentEncoded(applicationId);
+std::string ListedGame::StorePage(std::string_view detailsLink) const {
+    return Text(detailsLink, PercentEncoded(applicationId));
 }
 
 GameList GameList::Parse(std::string_view text) {

@@ -14,8 +14,8 @@ struct ListedGame {
     std::string englishInfo;
     std::string applicationId;
 
-    /// Its page in the app store.
-    std::string StorePage() const;
+    /// Its page in the app store, whose details link ends in the query key.
+    std::string StorePage(std::string_view detailsLink) const;
 };
 
 /// The more-games list, as the server sends it, as it is cached and as it is built in.

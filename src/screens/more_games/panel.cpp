@@ -5,10 +5,13 @@
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/system/files.h"
+#include "engine/system/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_scroll.h"
 #include "engine/ui/ui_text.h"
+#include "framework/build_settings.h"
 #include "framework/hosting/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/platform/adverts/plugin_manager_ad.h"
@@ -20,7 +23,7 @@
 namespace hall {
 namespace {
 
-constexpr std::string_view kCellTemplate = "MoreImage/Prefab/cell";
+constexpr std::string_view kBuiltInList = "MoreImage/more_googleplay";
 constexpr std::string_view kFirstIcon = "MoreImage/logo/space";
 
 // Cells go in pairs: one over the other in the wide grid, side by side in the tall one.
@@ -41,15 +44,80 @@ constexpr float kEdgeOn = std::numbers::pi_v<float> / 2;
 void moreController::Start() {
     Self().Get<UiImage>("btn_more").sprite = Service<Resources>().LoadSprite(kFirstIcon);
     Child("bg").Show();
+    GooglePlayURL = BuildSettings::Instance().appStore + "/store/apps/details?id=";
 
-    std::optional<Catalogue> catalogue = Catalogue::Cached();
-    isloaded = catalogue.has_value();
-    if (!isloaded) catalogue = Catalogue::BuiltIn();
-    LayOut(static_cast<int>(catalogue->list.games.size()));
-    for (const ListedGame& game : catalogue->list.games) AddCell(*catalogue, game);
+    if (std::optional<GameList> list = ReadCachedList()) {
+        StartRoutine(ShowCached(std::move(*list)));
+    } else {
+        ShowBuiltIn();
+    }
 
     Self().Get<Button>("btn_more").onClick.Add(this, &moreController::IconClick);
     Self().Get<Button>("more/btn_quit").onClick.Add(this, &moreController::QuitClick);
+}
+
+std::optional<GameList> moreController::ReadCachedList() {
+    const std::string file = Text(DataFolder(), localTxTpath);
+    if (DataFolder().empty() || !PathExists(file)) return std::nullopt;
+    jsonStr = ReadFile(file, kMostListBytes).value_or("");
+    try {
+        return GameList::Parse(jsonStr);
+    } catch (const Fault& fault) {
+        ForgetCache(Text(file, ": ", fault.what()));
+        return std::nullopt;
+    }
+}
+
+Routine moreController::ShowCached(GameList list) {
+    // A long list of large pictures takes a while to decode: the worker does it, and the screen goes on meanwhile.
+    struct Pictures {
+        Errand<SpritePtr> logo;
+        Errand<SpritePtr> background;
+    };
+    std::vector<Pictures> pictures;
+    for (const ListedGame& game : list.games) {
+        pictures.push_back({LoadLogoFromLocal(game.id), LoadBgFromLocal(game.id)});
+    }
+    for (const Pictures& game : pictures) {
+        while (!game.logo.IsDone() || !game.background.IsDone()) co_await NextFrame();
+    }
+
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (!pictures[i].logo.Result() || !pictures[i].background.Result()) {
+            ForgetCache(Text("a picture of ", list.games[i].id, " is missing or is of no use"));
+            ShowBuiltIn();
+            co_return;
+        }
+    }
+    isloaded = true;
+    LayOut(static_cast<int>(list.games.size()));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        AddCell(list.games[i], pictures[i].logo.Result(), pictures[i].background.Result());
+    }
+}
+
+void moreController::ShowBuiltIn() {
+    Resources& resources = Service<Resources>();
+    jsonStr = resources.Read(kBuiltInList).value_or("[]");
+    GameList list;
+    Guarded([&] { list = GameList::Parse(jsonStr); });
+    LayOut(static_cast<int>(list.games.size()));
+    for (const ListedGame& game : list.games) {
+        const auto picture = [&](const std::string& folder) {
+            const SpritePtr sprite = resources.LoadSprite(folder + game.id);
+            if (!sprite) LogWarning("More games: there is no built-in picture ", folder, game.id);
+            return sprite;
+        };
+        AddCell(game, picture(logoPath), picture(bgPath));
+    }
+}
+
+Errand<SpritePtr> moreController::LoadBgFromLocal(const std::string& id) const {
+    return LoadCachedPicture(bgPath, id, kLargestBackground);
+}
+
+Errand<SpritePtr> moreController::LoadLogoFromLocal(const std::string& id) const {
+    return LoadCachedPicture(logoPath, id, kLargestLogo);
 }
 
 void moreController::LayOut(int games) {
@@ -70,20 +138,20 @@ void moreController::LayOut(int games) {
     for (const char* part : {"btn_more", "more/btn_quit", "bg"}) Child(part).SetLocalScale(wide ? 1 : kTallButtonScale);
 }
 
-void moreController::AddCell(const Catalogue& catalogue, const ListedGame& game) {
-    const TemplatePtr recipe = Service<Resources>().LoadTemplate(kCellTemplate);
-    if (!recipe) throw Fault("there is no template ", kCellTemplate);
+void moreController::AddCell(const ListedGame& game, SpritePtr logo, SpritePtr background) {
+    const TemplatePtr recipe = Service<Resources>().LoadTemplate(PrefabPath);
+    if (!recipe) throw Fault("there is no template ", PrefabPath);
     Object& cell = recipe->Instantiate(currentContent.Get());
     cell.name = game.id;
-    cell.Get<UiImage>("bg_game").sprite = catalogue.Background(game);
-    cell.Get<UiImage>("bg_icon").sprite = allSprite.emplace_back(catalogue.Logo(game));
+    cell.Get<UiImage>("bg_game").sprite = std::move(background);
+    cell.Get<UiImage>("bg_icon").sprite = allSprite.emplace_back(std::move(logo));
 
     const bool chinese = LanguageManager::instance().GetLanguageName().starts_with("Chinese");
     SetLabel(cell.Child("txt_info"), chinese ? game.chineseInfo : game.englishInfo);
     SetLabel(cell.Child("bg_download/txt_download"), chinese ? "下载" : "Download");
     for (UiText* label : cell.AllWithin<UiText>()) label->font = chinese ? "Font/ChineseSimplified" : "Font/English";
 
-    cell.Get<Button>("btn_more").onClick.Add(this, [page = game.StorePage()] {
+    cell.Get<Button>("btn_more").onClick.Add(this, [page = game.StorePage(GooglePlayURL)] {
         OpenWebPage::instance().OpenPage(page);
     });
 }

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "screens/more_games/catalogue.h"
+#include "screens/more_games/cache.h"
+#include "screens/more_games/game_list.h"
 
 namespace hall {
 
@@ -15,7 +16,22 @@ class moreController : public Component {
 public:
     /// Hides the panel.
     void backMore();
+    /// Read and decode a cached picture, off the main thread; a later frame has the sprite, none if the file is missing
+    /// or of no use.
+    Errand<SpritePtr> LoadBgFromLocal(const std::string& id) const;
+    Errand<SpritePtr> LoadLogoFromLocal(const std::string& id) const;
 
+    /// The cached list, in the data folder.
+    static constexpr std::string_view localTxTpath = kCachedListFile;
+    /// The built-in template of a cell.
+    std::string PrefabPath = "MoreImage/Prefab/cell";
+    /// The app store's details link, to which a game's id is added.
+    std::string GooglePlayURL;
+    /// The folders of the pictures, both among the built-in sprites and in the data folder.
+    std::string bgPath = "MoreImage/bg/";
+    std::string logoPath = "MoreImage/logo/";
+    /// The list shown.
+    std::string jsonStr;
     /// The grid in use: the wide one or the tall one.
     Ref<Object> currentContent;
     /// The games are from the cache.
@@ -32,8 +48,11 @@ protected:
     void Update() override;
 
 private:
+    std::optional<GameList> ReadCachedList();
+    Routine ShowCached(GameList list);
+    void ShowBuiltIn();
     void LayOut(int games);
-    void AddCell(const Catalogue& catalogue, const ListedGame& game);
+    void AddCell(const ListedGame& game, SpritePtr logo, SpritePtr background);
     void FlipIcon();
 
     void IconClick();
