@@ -9,15 +9,11 @@
 
 namespace hall {
 
-SpritePtr DecodeGamePicture(std::string_view bytes, PixelSize most, const std::string& name) {
-    std::optional<Image> image = Image::Decode(bytes, most);
-    if (!image) return nullptr;
-    return Sprite::FromTexture(std::make_shared<Texture>(std::move(*image), name));
-}
-
 Errand<SpritePtr> LoadCachedPicture(std::string_view folder, const std::string& id, PixelSize most) {
-    return RunErrand([path = Text(DataFolder(), '/', folder, id, ".png"), id, most] {
-        return DecodeGamePicture(ReadFile(path, MostBytesOf(most)).value_or(""), most, id);
+    return RunErrand([path = Text(DataFolder(), '/', folder, id, ".png"), id, most]() -> SpritePtr {
+        std::optional<Image> image = Image::Decode(ReadFile(path, MostBytesOf(most)).value_or(""), most);
+        if (!image) return nullptr;
+        return Sprite::FromTexture(std::make_shared<Texture>(std::move(*image), id));
     });
 }
 

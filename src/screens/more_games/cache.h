@@ -28,10 +28,6 @@ constexpr size_t MostBytesOf(PixelSize most) {
     return static_cast<size_t>(most.width) * most.height * sizeof(Pixel) + most.height + kRoomForChunks;
 }
 
-/// None unless the bytes are a whole picture no larger than `most`, which is known before any pixel is decoded.
-/// Safe on any thread.
-SpritePtr DecodeGamePicture(std::string_view bytes, PixelSize most, const std::string& name = {});
-
 /// Reads and decodes the picture `folder` + `id` + ".png" of the data folder, off the main thread. The sprite is none
 /// when the file is missing, damaged or too large.
 Errand<SpritePtr> LoadCachedPicture(std::string_view folder, const std::string& id, PixelSize most);

@@ -85,7 +85,7 @@ Routine moreInfo::FetchPicture(std::string url, std::string file, PixelSize most
     if (flaw.empty()) {
         // Decoded on the worker only to see that it is whole: the panel of a later screen shows it.
         const Errand<bool> checking =
-            RunErrand([bytes = request.Response().body, most] { return DecodeGamePicture(bytes, most) != nullptr; });
+            RunErrand([bytes = request.Response().body, most] { return Image::Decode(bytes, most).has_value(); });
         while (!checking.IsDone()) co_await NextFrame();
         if (!checking.Result()) flaw = Text("it is no picture, or is larger than ", most.width, " x ", most.height);
     }
