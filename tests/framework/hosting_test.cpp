@@ -18,7 +18,7 @@ using Hosting = PackagedFixture;
 TEST_F(Hosting, PutsUpAndLinksTheTwoRootsOfEachScreen) {
     run.Enter("start");
     const Ref<Object> oldUi = run.UiRoot();
-    EXPECT_FALSE(oldUi->Get<UIContainer>().gameContainer);
+    EXPECT_EQ(oldUi->Get<UIContainer>().gameContainer->TryGet<GameContainer>(), nullptr);
 
     run.Enter("cake");
     Object& ui = run.UiRoot();

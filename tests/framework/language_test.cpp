@@ -20,7 +20,7 @@ TEST(LanguageManager, StartsInTheSystemsLanguageOrInEnglish) {
     }
 }
 
-TEST(LanguageManager, AnUnknownLanguageChangesOnlyTheNameAndAnUnknownKeyIsAFault) {
+TEST(LanguageManager, AnUnknownLanguageChangesOnlyTheNameAndAnUnknownKeyIsAnErrorThatShowsTheKey) {
     TestRun run;
     LanguageManager& languages = LanguageManager::instance();
     languages.setLangeuage("Russian");
@@ -29,7 +29,8 @@ TEST(LanguageManager, AnUnknownLanguageChangesOnlyTheNameAndAnUnknownKeyIsAFault
     EXPECT_EQ(languages.GetTargetStr("Language"), "Русский");
     EXPECT_EQ(languages.GetFont(), "Font/Russian");
     EXPECT_EQ(languages.GetEnglishStr("Language"), "English");
-    EXPECT_THROW(languages.GetTargetStr("Second breakfast"), Fault);
+    EXPECT_EQ(languages.GetTargetStr("Second breakfast"), "Second breakfast");
+    EXPECT_THAT(run.log.warnings, testing::ElementsAre(testing::HasSubstr("has no text \"Second breakfast\"")));
 }
 
 }  // namespace

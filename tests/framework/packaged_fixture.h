@@ -16,7 +16,7 @@
 namespace hall {
 
 /// Packaged data with the real built-in resources, but an index and archives that the test writes. To begin with it has
-/// a common set and the scenes "start" and "cake".
+/// a common set and the scenes "start" and "cake". The world of "start" is empty.
 class PackagedData {
 public:
     PackagedData() {
@@ -24,9 +24,9 @@ public:
                                                   folder.Path() + "/Resources");
         WriteAtlas("commonatlas.ab", "common", {"coin"});
         WriteTemplates("commonprefabs.ab", {"popup"});
-        WriteTemplates("startprefabs.ab", {"UI"});
+        Write("startprefabs.ab", {{"UI.json", R"({"UIContainer": {}})"}, {"Game.json", "{}"}});  // like the real one
         WriteAtlas("cakeatlas.ab", "Cake", {"cup", "coin"});
-        WriteTemplates("cakeprefabs.ab", {"UI", "Game"});
+        WriteTemplates("cakeprefabs.ab", {"UI", "Game", "spoon"});
         List("Common", {"commonatlas.ab", "commonprefabs.ab"});
         List("start", {"startprefabs.ab"});
         List("cake", {"cakeatlas.ab", "cakeprefabs.ab"});

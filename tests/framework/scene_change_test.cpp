@@ -1,12 +1,14 @@
 #include "engine/system/files.h"
 #include "framework/packaged_fixture.h"
 #include "framework/resources/resoureces_searcher.h"
+#include "support/altered_data.h"
 
 namespace hall {
 namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -36,7 +38,9 @@ TEST_F(SceneChange, LooksInTheCommonAtlasesFirstAndThenInTheOrderOfLoading) {
                                      {"Common/cup", "none"}}) {
         EXPECT_EQ(PageOf(name), page) << name;
     }
-    EXPECT_THAT(run.log.warnings, testing::ElementsAre("未找到Common/cup资源"));
+    // The scene has neither of a screen's roots.
+    EXPECT_THAT(run.log.warnings,
+                testing::ElementsAre(HasSubstr("找不到UI"), HasSubstr("找不到Game"), "未找到Common/cup资源"));
     EXPECT_TRUE(ResourecesSearcher::Instance().GetTexture2D("Cake"));
 
     // The extra atlas was for that one change.
@@ -47,11 +51,11 @@ TEST_F(SceneChange, LooksInTheCommonAtlasesFirstAndThenInTheOrderOfLoading) {
 TEST_F(SceneChange, FreesTheOldScenesAssetsAndKeepsTheCommonOnes) {
     run.Enter("cake");
     const std::weak_ptr<const Texture> page = Manager().GetTexture2D("Cake");
-    EXPECT_TRUE(Manager().GetObject("Game"));
+    EXPECT_TRUE(Manager().GetObject("spoon"));
 
     run.Enter("start");
     EXPECT_TRUE(page.expired());
-    EXPECT_FALSE(Manager().GetObject("Game"));
+    EXPECT_FALSE(Manager().GetObject("spoon"));
     EXPECT_TRUE(Manager().GetCommonObject("popup"));
     EXPECT_FALSE(Manager().GetCommonObject("UI"));
     EXPECT_TRUE(run.log.Has("找不到Common中UI"));
@@ -108,7 +112,7 @@ TEST_F(SceneChange, ADamagedArchiveLeadsBackToTheStartScreen) {
         Manager().ChangeScene("cake", true, false);
         ASSERT_TRUE(run.AwaitScene("start"));
         EXPECT_THAT(run.log.warnings, Contains(HasSubstr("cakeatlas.ab is damaged")));
-        EXPECT_FALSE(Manager().GetObject("Game"));
+        EXPECT_FALSE(Manager().GetObject("spoon"));
     }
     EXPECT_FALSE(Service<ExitRequest>().status);
 }
@@ -148,6 +152,39 @@ TEST(StartUp, EndsWithAMessageWhenWhatItCannotDoWithoutIsDamaged) {
         EXPECT_THAT(run.log.warnings, Contains(HasSubstr(file)));
         EXPECT_THAT(run.log.warnings, Contains(HasSubstr("The game can't")));
     }
+}
+
+TEST(StartUp, EndsWithALineWhenTheSceneOfEveryScreenIsDamaged) {
+    const std::pair<std::string, std::string> damages[] = {
+        {"Resources/Scenes/First.json", "{\"children\": ["},
+        // The controller that puts up each screen is misspelt.
+        {"Resources/Scenes/GameScene.json", "\"GameControler\""},
+    };
+    for (const auto& [file, damage] : damages) {
+        AlteredData data;
+        std::string text = AlteredData::Real(file);
+        const size_t controller = text.find("\"GameController\"");
+        data.Write(file, controller == std::string::npos ? damage : text.replace(controller, 16, damage));
+        TestRun run;
+        data.Install();
+        run.Launch();
+        EXPECT_TRUE(run.AdvanceUntil([] { return Service<ExitRequest>().status == EXIT_FAILURE; }, 10)) << file;
+        EXPECT_THAT(run.log.warnings, Contains(HasSubstr("The game can't go on"))) << file;
+    }
+}
+
+TEST(ScreenWake, AScreenThatDoesNotComeUpLeadsBackToTheStartScreen) {
+    TestRun run;
+    run.Enter("start");
+    // The next "GameScene" has no controller to put up the screen.
+    auto& source = Service<Scene>().sceneSource;
+    source = [usual = source, broken = true](const std::string& name) mutable {
+        return usual(name == kGameScene && std::exchange(broken, false) ? "Stage" : name);
+    };
+    ResourcesManager::Instance()->ChangeScene("cake", true, false);
+    EXPECT_TRUE(run.AwaitScene("start"));
+    EXPECT_THAT(run.log.warnings, ElementsAre("The screen cake did not come up: back to start"));
+    EXPECT_FALSE(Service<ExitRequest>().status);
 }
 
 }  // namespace

@@ -13,13 +13,15 @@ public:
     explicit Fault(const Parts&... parts) : std::runtime_error(Text(parts...)) {}
 };
 
-/// Runs a piece of game code. What it throws is logged as an error, and the frame goes on.
+/// Runs a piece of game code. What it throws is logged as an error, and the frame goes on. True when nothing was.
 template <class Work>
-void Guarded(Work&& work) {
+bool Guarded(Work&& work) {
     try {
         work();
+        return true;
     } catch (const std::exception& error) {
         Log(LogLevel::Error, error.what());
+        return false;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/scene/scene.h"
 
+#include <cstdlib>
+
+#include "engine/run.h"
 #include "engine/scene/tree_builder.h"
 
 namespace hall {
@@ -93,7 +96,9 @@ void Scene::DestroyDoomed() {
 void Scene::LoadNow(const std::string& name) {
     const TemplatePtr recipe = sceneSource ? sceneSource(name) : nullptr;
     if (!recipe) {
-        LogError("The scene \"", name, "\" can't be loaded");
+        if (!std::exchange(Service<ExitRequest>().status, EXIT_FAILURE)) {
+            LogError("The game can't go on: its scene \"", name, "\" is missing or damaged");
+        }
         return;
     }
     for (Object* root : std::vector(roots_)) {
@@ -113,6 +118,7 @@ void Scene::LoadNow(const std::string& name) {
     }
     wrapper.DestroyNow();
     for (Component* component : sleepers) component->Settle();
+    Guarded([this] { onLoaded(); });
 }
 
 void Scene::FreeRemains() {

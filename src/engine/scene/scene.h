@@ -29,7 +29,8 @@ public:
     Object* FindObject(std::string_view name) const;
 
     /// At the end of the frame, replaces everything that is not kept across scenes with the children of the scene's
-    /// template. The last request of a frame wins.
+    /// template. The last request of a frame wins. A scene that can't be loaded ends the run: there is nothing else
+    /// to show.
     void Load(std::string name) { pendingLoad_ = std::move(name); }
     /// The scene loaded last.
     const std::string& Name() const { return name_; }
@@ -37,6 +38,8 @@ public:
     std::function<TemplatePtr(const std::string& name)> sceneSource;
     /// Raised when the old scene is gone, before the new one wakes.
     Event<> onReplaced;
+    /// Raised when the new scene has woken.
+    Event<> onLoaded;
 
     // The run's part.
 

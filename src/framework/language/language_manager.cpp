@@ -43,9 +43,11 @@ Json ReadTable() {
     }
 }
 
+/// A text missing from the table is a fault of the content. It shows as its key, so that no page breaks over a word.
 std::string TextIn(const Json& table, std::string_view key) {
-    if (!table.Has(key)) throw Fault(kTablePath, " has no text \"", key, "\"");
-    return table[key].AsText();
+    if (const Json text = table[key]; text.IsString() || text.IsNumber()) return text.AsText();
+    LogError(kTablePath, " has no text \"", key, "\"");
+    return std::string(key);
 }
 
 }  // namespace

@@ -93,6 +93,17 @@ bool ResourcesManager::CheckSceneIsKnown(const std::string& name) const {
     return false;
 }
 
+void ResourcesManager::SeeTheScreenUp() {
+    // Whatever went wrong while the screen woke, its change is over: one left under way would refuse all others.
+    if (!isChanging_ || Service<Scene>().Name() != kGameScene) return;
+    ReleaseMemory();
+    if (nextSceneName_ == kStartScene) {
+        return QuitWithError("The game can't go on: the screen ", kStartScene, " does not come up");
+    }
+    LogError("The screen ", nextSceneName_, " did not come up: back to ", kStartScene);
+    ChangeScene(std::string(kStartScene), true, false);
+}
+
 void ResourcesManager::LoadNextScene() { StartRoutine(LoadScene()); }
 
 Routine ResourcesManager::LoadScene() {

@@ -14,7 +14,8 @@ constexpr const char* kGameScene = "GameScene";
 
 /// Changes the logical scene, loads its archives, and answers for every sprite, texture and template in them.
 ///
-/// A change that meets a damaged archive leads back to "start". Without "start" or the common set the game ends.
+/// A change that meets a damaged archive, or a screen that does not come up, leads back to "start". Without "start"
+/// or the common set the game ends.
 class ResourcesManager : public ComponentSingleton<ResourcesManager> {
 public:
     using SceneInfor = hall::SceneInfor;
@@ -29,7 +30,8 @@ public:
                      std::vector<std::string> manual = {});
     /// Drops the old scene's tables and loads the archives of the pending one. For the loading screen.
     void LoadNextScene();
-    /// Closes the scene's archives and keeps their assets. The new screen stands, so this also ends the change.
+    /// Closes the scene's archives and keeps their assets. The new screen stands, so this also ends the change; should
+    /// the screen not come up, the load of "GameScene" ends it all the same.
     void ReleaseMemory();
 
     /// Whether the index and the common set have been loaded.
@@ -65,6 +67,7 @@ private:
     void TakeAtlas(const ArchivePtr& archive);
     bool TakeTemplates(const ArchivePtr& archive);
     void DropTables();
+    void SeeTheScreenUp();
     bool CheckSceneIsKnown(const std::string& name) const;
     SpritePtr FindSprite(std::string_view name) const;
 

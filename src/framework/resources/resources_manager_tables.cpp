@@ -20,6 +20,7 @@ typename Map::mapped_type EntryOrNull(const Map& map, std::string_view name) {
 
 void ResourcesManager::Wake() {
     Service<LoadedSprites>().find = [this](std::string_view name) { return FindSprite(name); };
+    Service<Scene>().onLoaded.Add(this, &ResourcesManager::SeeTheScreenUp);
 }
 
 void ResourcesManager::OnDestroyed() {
@@ -97,17 +98,17 @@ SpritePtr ResourcesManager::GetSprite(std::string_view name) const {
 
 TemplatePtr ResourcesManager::GetObject(std::string_view name) const {
     TemplatePtr recipe = EntryOrNull(objectsMap_, name);
-    if (!recipe) LogDebug("找不到", name, "，请检查名字或查看ab原始资源");
+    if (!recipe) LogWarning("找不到", name, "，请检查名字或查看ab原始资源");
     return recipe;
 }
 
 TemplatePtr ResourcesManager::GetCommonObject(std::string_view name) const {
     if (!commonAssetBundle_) {
-        LogDebug("未加载Common资源,进入Assetbundle模式查看");
+        LogWarning("未加载Common资源,进入Assetbundle模式查看");
         return nullptr;
     }
     TemplatePtr recipe = commonAssetBundle_->FindTemplate(name);
-    if (!recipe) LogDebug("找不到Common中", name, "，请检查名字或查看ab原始资源");
+    if (!recipe) LogWarning("找不到Common中", name, "，请检查名字或查看ab原始资源");
     return recipe;
 }
 

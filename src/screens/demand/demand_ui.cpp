@@ -56,16 +56,22 @@ void UI_demandscene::RefreGoldAndStar() {
 }
 
 void UI_demandscene::ShowResult() {
-    AudioPlayer& audio = Sounds();
-    audio.StopBGMusic();
+    Sounds().StopBGMusic();
     Object* popup = UIManager::Instance().ShowRewardStar(&Self());
-    if (!popup) return RewardPageClosed();
+    // A page that can't be set up must not stand in the way, with no button on it: the order is booked without it.
+    if (!popup || !Guarded([&] { SetUpResult(*popup); })) {
+        if (popup) popup->Destroy();
+        RewardPageClosed();
+    }
+}
 
+void UI_demandscene::SetUpResult(Object& popup) {
     const GameData& data = GameData::Instance();
-    auto& page = popup->Get<RewardStar>();
+    auto& page = popup.Get<RewardStar>();
     page.SetCoin(data.coinNum);
     page.onClosed.Add(this, &UI_demandscene::RewardPageClosed);
 
+    AudioPlayer& audio = Sounds();
     const int stars = StarsRoundedDown(data.starNum);
     if (stars >= kMostStars) {
         page.ShowCoinpage();
@@ -74,7 +80,7 @@ void UI_demandscene::ShowResult() {
         page.ShowStarPage(stars);
         audio.PlaySound("twolevel");
     } else {
-        popup->Child("restart").Show();
+        popup.Child("restart").Show();
         audio.PlaySound("levelfail");
     }
 }

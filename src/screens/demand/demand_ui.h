@@ -47,6 +47,7 @@ protected:
 
 private:
     void ShowResult();
+    void SetUpResult(Object& popup);
     /// Stores the order's coins, its stars and the next level in one go, so that leaving mid-show loses nothing.
     void BookOrder();
     void CountUp();
