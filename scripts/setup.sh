@@ -11,9 +11,15 @@ install_packages() {
         <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
     [ -n "$missing" ] || return 0
 
-    echo "Installing:" $missing
     local as_root=()
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "./$(basename "$0") needs the Debian packages that packages.txt lists: run it as root, or install sudo" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing:" $missing
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
