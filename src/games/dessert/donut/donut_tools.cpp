@@ -27,7 +27,7 @@ constexpr float kRingSeconds = 1;
 constexpr float kBagSeconds = 12;
 constexpr float kDotSpacing = 0.012F;
 /// How far towards white the icing's band of light is.
-constexpr float kIcingLight = 0.55F;
+constexpr float kIcingLight = 0.5F;
 /// How far a dot's rim reaches beyond the icing.
 constexpr float kSeamReach = 0.15F;
 
