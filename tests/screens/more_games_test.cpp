@@ -149,7 +149,7 @@ TEST_F(MoreGames, ALongListOfTheLargestPicturesHoldsUpNoFrame) {
     Names ids;
     for (int game = 0; game < 100; ++game) ids.push_back(Text("game", game));
     Publish(1, ids, kLargestLogo, kLargestBackground);
-    // Decoded on the main thread, these pictures hold up a frame for a second or more.
+    // Decoded on the main thread, these pictures hold up a frame for half a second or more.
     for (const char* from : {"the server", "the cache"}) {
         SCOPED_TRACE(from);
         Launch();
