@@ -66,12 +66,12 @@ void moreInfo::Compare(const GameList& list) {
     }
 }
 
-Routine moreInfo::SaveLogotoLocalPath(std::string id) {
+Routine moreInfo::SaveLogotoLocalPath(const std::string& id) {
     return FetchPicture(Text(TexUrl, logopath, '/', id, ".png"), Text(savelogoPath, '/', id, ".png"), kLargestLogo,
                         &moreInfo::logoTexNum);
 }
 
-Routine moreInfo::SaveBgtoLocalPath(std::string id) {
+Routine moreInfo::SaveBgtoLocalPath(const std::string& id) {
     return FetchPicture(Text(TexUrl, bgpath, '/', id, ".png"), Text(savebgPath, '/', id, ".png"), kLargestBackground,
                         &moreInfo::bgTexNum);
 }

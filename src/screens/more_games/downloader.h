@@ -40,8 +40,8 @@ protected:
 private:
     Routine GetMoreInfo();
     void Compare(const GameList& list);
-    Routine SaveLogotoLocalPath(std::string id);
-    Routine SaveBgtoLocalPath(std::string id);
+    Routine SaveLogotoLocalPath(const std::string& id);
+    Routine SaveBgtoLocalPath(const std::string& id);
     Routine FetchPicture(std::string url, std::string file, PixelSize most, int moreInfo::*counter);
     Routine Finish();
 

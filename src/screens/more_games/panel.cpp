@@ -104,7 +104,7 @@ void moreController::ShowBuiltIn() {
     LayOut(static_cast<int>(list.games.size()));
     for (const ListedGame& game : list.games) {
         const auto picture = [&](const std::string& folder) {
-            const SpritePtr sprite = resources.LoadSprite(folder + game.id);
+            SpritePtr sprite = resources.LoadSprite(folder + game.id);
             if (!sprite) LogWarning("More games: there is no built-in picture ", folder, game.id);
             return sprite;
         };
