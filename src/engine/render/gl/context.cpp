@@ -3,7 +3,10 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
@@ -46,7 +49,32 @@ bool StartVideoOnDisplay() {
     return StartVideo();
 }
 
+/// Mesa's software renderer starts a thread for each core when the context is made. A frame that redraws only what
+/// changed gives each a few tiles, and past eight of them waking and waiting for the others costs more than they share.
+constexpr int kMostRendererThreads = 8;
+
+/// Sets the number for our own context only: programs that we start choose theirs, and a choice in the environment
+/// stands.
+class RendererThreads {
+public:
+    RendererThreads() : chosen_(std::getenv(kVariable) != nullptr) {
+        cpu_set_t cores;
+        const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : kMostRendererThreads;
+        if (!chosen_) setenv(kVariable, std::to_string(std::min(count, kMostRendererThreads)).c_str(), 0);
+    }
+    RendererThreads(const RendererThreads&) = delete;
+    RendererThreads& operator=(const RendererThreads&) = delete;
+    ~RendererThreads() {
+        if (!chosen_) unsetenv(kVariable);
+    }
+
+private:
+    static constexpr const char* kVariable = "LP_NUM_THREADS";
+    bool chosen_;
+};
+
 SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
+    const RendererThreads threads;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
