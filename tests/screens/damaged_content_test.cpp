@@ -9,6 +9,7 @@
 namespace hall {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
@@ -75,6 +76,22 @@ TEST(DamagedContent, AResultPageThatCantBeSetUpOrIsMissingStillBooksTheOrder) {
         EXPECT_EQ(Books(), (std::vector{60, 3, 2})) << says;
         EXPECT_THAT(std::exchange(run.log.warnings, {}), ElementsAre(HasSubstr(says)));
     }
+}
+
+TEST(DamagedContent, AGiftPageWithoutItsClassLetsTheNextCustomerCome) {
+    AlteredData data;
+    AlterCommonTemplate(data, "UnLockPage", [](std::string page) {
+        const std::string component = R"("unlockfood":{})";
+        const size_t at = page.find(component);
+        return page.erase(page[at - 1] == ',' ? at - 1 : at, component.size() + 1);
+    });
+    Visit run;
+    data.Install();
+    run.ReturnWithOrder(3, 60, kGift);
+    run.Touch("Reward/coin/NoBtn");
+    EXPECT_TRUE(run.AwaitCustomer());
+    EXPECT_EQ(Books(), (std::vector{60, 3, 2}));
+    EXPECT_THAT(std::exchange(run.log.warnings, {}), Contains(HasSubstr("UnLockPage has no unlockfood")));
 }
 
 }  // namespace

@@ -23,7 +23,14 @@ constexpr float kRiseSeconds = 0.5F;
 
 unlockfood* UIManager::ShowUnlockPage(Object* canvas) {
     Object* popup = OpenPopup(canvas, "UnLockPage", "Reward");
-    return popup ? &popup->Get<unlockfood>() : nullptr;
+    if (!popup) return nullptr;
+    // Without its class the gift could never be collected, and the next customer would never come.
+    auto* page = popup->TryGet<unlockfood>();
+    if (!page) {
+        LogError("The template UnLockPage has no unlockfood");
+        popup->Destroy();
+    }
+    return page;
 }
 
 void unlockfood::Describe(Schema<unlockfood>& schema) {
