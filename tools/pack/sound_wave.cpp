@@ -90,7 +90,7 @@ void Wave::StartWhereQuiet() {
     for (size_t i = quietest + size - reach; i <= quietest + size + reach; ++i) {
         if (nearZero(i) < nearZero(start)) start = i % size;
     }
-    std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(start));
+    std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start), samples.end());
 }
 
 void Wave::AddRoom(double amount) {
