@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "engine/system/folder_lock.h"
 #include "engine/system/sdl_device.h"
+#include "engine/system/settings_store.h"
 #include "engine/window_loop.h"
 #include "framework/build_settings.h"
 #include "framework/resources/resources_manager.h"
@@ -32,10 +33,11 @@ int main(int argc, char** argv) {
         LogError("The game's data is missing from ", resources.PackagedFolder(), ": ./run packs it");
         return EXIT_FAILURE;
     }
+    auto settings = OpenSettingsStore(dataFolder);
     auto opened = Window::Open("Taste Hall", options.width, options.height);
     if (!opened) return EXIT_FAILURE;
     Window& window = Services::Current().Provide<Window>(std::move(opened));
-    ProvideRealSystem(dataFolder);
+    ProvideRealSystem(settings.get());
     ProvideOfflineAdverts(options.adverts);
     if (options.moreGamesServer) BuildSettings::Instance().moreGamesServer = *options.moreGamesServer;
     AddAllComponents();
