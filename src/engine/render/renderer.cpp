@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "engine/render/changes.h"
@@ -10,7 +14,66 @@
 namespace hall {
 namespace {
 
-constexpr Color kBarColor = Color::Bytes(91, 52, 38);
+/// How far into the picture the bars take their colours from, and how many bands of them they keep from top to bottom.
+constexpr int kEdgeWidth = 24;
+constexpr int kBands = 24;
+/// The columns of a bar's picture, from the game's edge outwards: the colours fade into a darker, greyer tone.
+constexpr int kFade = 8;
+
+Pixel Quieter(Pixel colour, float fade) {
+    const float grey = (colour.r + colour.g + colour.b) / 3.0F;
+    const auto tone = [&](uint8_t channel) {
+        const float greyed = channel + (grey - channel) * (0.2F + 0.25F * fade);
+        return static_cast<uint8_t>(std::clamp(greyed * (0.93F - 0.13F * fade), 0.0F, 255.0F));
+    };
+    return {tone(colour.r), tone(colour.g), tone(colour.b), 255};
+}
+
+/// The picture's edge, averaged into bands, softened, and fading away from it.
+Image BarPicture(const Image& edge) {
+    std::vector<std::array<float, 3>> bands(kBands);
+    const int height = edge.Height();
+    for (int band = 0; band < kBands; ++band) {
+        const int first = band * height / kBands;
+        const int last = std::max(first + 1, (band + 1) * height / kBands);
+        std::array<float, 3> sum{};
+        for (int y = first; y < std::min(last, height); ++y) {
+            for (int x = 0; x < edge.Width(); ++x) {
+                const Pixel& pixel = edge.At(x, y);
+                sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b;
+            }
+        }
+        const float count = static_cast<float>(std::max(1, (std::min(last, height) - first) * edge.Width()));
+        bands[band] = {sum[0] / count, sum[1] / count, sum[2] / count};
+    }
+    // Two passes of a small blur, so that no shelf or sprite shows through as a stripe.
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto before = bands;
+        for (int band = 0; band < kBands; ++band) {
+            const auto& up = before[std::max(band - 1, 0)];
+            const auto& down = before[std::min(band + 1, kBands - 1)];
+            for (int c = 0; c < 3; ++c) bands[band][c] = (up[c] + 2 * before[band][c] + down[c]) / 4;
+        }
+    }
+    Image picture(kFade, kBands);
+    for (int band = 0; band < kBands; ++band) {
+        const Pixel colour{static_cast<uint8_t>(bands[band][0]), static_cast<uint8_t>(bands[band][1]),
+                           static_cast<uint8_t>(bands[band][2]), 255};
+        for (int x = 0; x < kFade; ++x) picture.At(x, band) = Quieter(colour, static_cast<float>(x) / (kFade - 1));
+    }
+    return picture;
+}
+
+/// The average of a strip of the picture, quietened: for the bars above and below it.
+Color QuietAverage(const Image& strip) {
+    std::array<double, 3> sum{};
+    for (const Pixel& pixel : strip.Pixels()) sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b;
+    const double count = std::max<double>(1, static_cast<double>(strip.Pixels().size()));
+    const Pixel quiet = Quieter({static_cast<uint8_t>(sum[0] / count), static_cast<uint8_t>(sum[1] / count),
+                                 static_cast<uint8_t>(sum[2] / count), 255},
+                                1);
+    return Color::Bytes(quiet.r, quiet.g, quiet.b);
+}
 
 }  // namespace
 
@@ -74,17 +137,37 @@ void Renderer::Present(Window& window, PixelRect place, const Changes& changes) 
     // A window that still shows the last picture, bars and all, needs only what has changed: copies cost by the pixel.
     if (changes && window.KeepsPicture()) {
         gl::ShowInWindow(*frame_, left, bottom, *changes);
+        // The bars follow the picture's edges.
+        const bool bars = windowWidth > width || windowHeight > height;
+        if (bars && std::ranges::any_of(*changes, [&](const PixelRect& area) {
+                return area.x < kEdgeWidth || area.x + area.width > width - kEdgeWidth || area.y < kEdgeWidth ||
+                       area.y + area.height > height - kEdgeWidth;
+            })) {
+            DrawBars(place, windowWidth, windowHeight);
+        }
         return window.Present();
     }
     const PixelRect whole{0, 0, width, height};
     gl::ShowInWindow(*frame_, left, bottom, {&whole, 1});
-    for (const PixelRect bar : {PixelRect{0, 0, left, windowHeight},
-                                {left + width, 0, windowWidth - left - width, windowHeight},
-                                {0, 0, windowWidth, bottom},
-                                {0, bottom + height, windowWidth, top}}) {
-        gl::FillWindow(bar, kBarColor);
-    }
+    DrawBars(place, windowWidth, windowHeight);
     window.Present();
+}
+
+void Renderer::DrawBars(PixelRect place, int windowWidth, int windowHeight) const {
+    const auto [left, top, width, height] = place;
+    const int bottom = windowHeight - top - height;
+    const int right = windowWidth - left - width;
+    const int edge = std::min(kEdgeWidth, width);
+    if (left > 0 || right > 0) {
+        const Texture leftBar(BarPicture(frame_->Read({0, 0, edge, height})));
+        const Texture rightBar(BarPicture(frame_->Read({width - edge, 0, edge, height})));
+        gl::StretchInWindow(leftBar, {0, bottom, left, height}, true);
+        gl::StretchInWindow(rightBar, {left + width, bottom, right, height}, false);
+    }
+    if (top > 0 || bottom > 0) {
+        gl::FillWindow({0, bottom + height, windowWidth, top}, QuietAverage(frame_->Read({0, 0, width, edge})));
+        gl::FillWindow({0, 0, windowWidth, bottom}, QuietAverage(frame_->Read({0, height - edge, width, edge})));
+    }
 }
 
 }  // namespace hall

@@ -41,6 +41,8 @@ private:
     Changes UpdateFrame(const Showing& showing);
     void DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
     void Present(Window& window, PixelRect place, const Changes& changes);
+    /// Fills the window round the picture.
+    void DrawBars(PixelRect place, int windowWidth, int windowHeight) const;
 
     MaskCoverage coverage_;
     std::unique_ptr<RenderTarget> frame_;

@@ -243,6 +243,18 @@ void ShowInWindow(const Texture& picture, int left, int bottom, std::span<const 
     }
 }
 
+void StretchInWindow(const Texture& picture, PixelRect area, bool mirrored) {
+    if (area.width <= 0 || area.height <= 0 || picture.Handle() == 0) return;
+    BindTarget(picture.Handle());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    SetScissor(std::nullopt);
+    const auto [x, y, width, height] = area;
+    const int near = mirrored ? x + width : x;
+    const int far = mirrored ? x : x + width;
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), near, y + height, far, y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+}
+
 void FillWindow(PixelRect area, Color color) {
     if (area.width <= 0 || area.height <= 0 || !Ready()) return;
     BindTarget(0);

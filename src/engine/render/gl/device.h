@@ -28,6 +28,10 @@ void Draw(const DrawList& list, const Pass& pass);
 /// left.
 void ShowInWindow(const Texture& picture, int left, int bottom, std::span<const PixelRect> areas);
 
+/// Stretches a whole picture, smoothly, over an area of the window counted from its bottom left; `mirrored` turns it
+/// left to right.
+void StretchInWindow(const Texture& picture, PixelRect area, bool mirrored);
+
 /// Fills one strip of the window.
 void FillWindow(PixelRect area, Color color);
 
