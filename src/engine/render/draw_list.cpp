@@ -122,6 +122,11 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
     for (const Vertex& vertex : vertices) vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, vertex.tint});
 }
 
+bool DrawList::Shows(const Affine& toWorld, Rect area) const {
+    const Rect bounds = toWorld.Bounds(area);
+    return bounds.Overlaps(view_) && (clips_.empty() || bounds.Overlaps(clips_.back()));
+}
+
 void DrawList::PushClip(Rect area) { clips_.push_back(clips_.empty() ? area : Intersection(area, clips_.back())); }
 
 void DrawList::PopClip() { clips_.pop_back(); }

@@ -98,6 +98,9 @@ public:
     void SetMasking(Masking masking, int maskSet);
 
     Rect View() const { return view_; }
+    /// Whether anything drawn over `area` would be kept: it lies in the view and in the clips. Lets a costly picture
+    /// be spared when it would be dropped anyway.
+    bool Shows(const Affine& toWorld, Rect area) const;
     /// Whether an opaque picture fills the view. Whatever was added before it has been dropped.
     bool CoversView() const { return coversView_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }

@@ -87,6 +87,10 @@ UiText::Setting& UiText::Set() {
 void UiText::Draw(DrawList& list, const Affine& toWorld, Rect area, float opacity) {
     if (text.empty() || size <= 0 || color.a * opacity <= 0) return;
     Setting& set = Set();
+    // A long list holds many labels out of view; painting them all would hold up the frame that opens it. The margin
+    // covers the outline and the thickened strokes.
+    const Vec2 centre = area.Min() + (area.Size() - set.block) * FractionOf(align) + set.block / 2;
+    if (!list.Shows(toWorld, Rect::Around(centre, set.block + Vec2{2, 2} * set.size))) return;
     const float density = std::min(Service<Screen>().Scale() * kOversampling, kMostPixelsPerUnit);
     const int pixelSize = static_cast<int>(std::ceil(set.size * density));
     const auto pixels = static_cast<float>(pixelSize);
@@ -105,7 +109,6 @@ void UiText::Draw(DrawList& list, const Affine& toWorld, Rect area, float opacit
     }
 
     const PixelRect whole{0, 0, set.picture->Width(), set.picture->Height()};
-    const Vec2 centre = area.Min() + (area.Size() - set.block) * FractionOf(align) + set.block / 2;
     const Vec2 extent = Vec2{static_cast<float>(whole.width), static_cast<float>(whole.height)} * (set.size / pixels);
     list.AddQuad(set.picture.get(), whole, toWorld, Rect::Around(centre, extent), kWhite.WithAlpha(color.a * opacity));
 }
