@@ -20,15 +20,29 @@ struct Triangle {
     }
 };
 
-/// The triangles of a list, by the tiles that they may reach.
+/// Every area costs its own draw calls, so a run of tiles joins one that is just like it in the row above.
+void AddArea(std::vector<PixelRect>& areas, PixelRect run) {
+    const auto above = std::ranges::find_if(areas, [run](const PixelRect& area) {
+        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
+    });
+    if (above == areas.end()) return areas.push_back(run);
+    above->height += run.height;
+}
+
+}  // namespace
+
+/// The triangles of a list, by the tiles that they may reach. Sorting the next list keeps the room that this one took.
 class Tiles {
 public:
-    Tiles(const DrawList& list, int width, int height)
-        : view_(list.View()),
-          tilesPerUnit_(Vec2{static_cast<float>(width), static_cast<float>(height)} / view_.Size() / kTileSide),
-          columns_(TilesAlong(width)),
-          rows_(TilesAlong(height)),
-          tiles_(static_cast<size_t>(columns_) * rows_) {
+    void Sort(const DrawList& list, int width, int height) {
+        view_ = list.View();
+        tilesPerUnit_ = Vec2{static_cast<float>(width), static_cast<float>(height)} / view_.Size() / kTileSide;
+        width_ = width;
+        height_ = height;
+        columns_ = TilesAlong(width);
+        rows_ = TilesAlong(height);
+        tiles_.resize(static_cast<size_t>(columns_) * rows_);
+        for (std::vector<Triangle>& tile : tiles_) tile.clear();
         for (const auto& [state, first, count] : list.Batches()) {
             for (int corner = first; corner < first + count; corner += 3) {
                 Add({&state, std::span(list.Vertices()).subspan(corner).first<3>()});
@@ -36,6 +50,10 @@ public:
         }
     }
 
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
     const std::vector<Triangle>& At(int column, int row) const { return tiles_[row * columns_ + column]; }
 
 private:
@@ -62,43 +80,52 @@ private:
 
     Rect view_;
     Vec2 tilesPerUnit_;
-    int columns_;
-    int rows_;
+    int width_ = 0;
+    int height_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
     std::vector<std::vector<Triangle>> tiles_;
 };
 
-/// Every area costs its own draw calls, so a run of tiles joins one that is just like it in the row above.
-void AddArea(std::vector<PixelRect>& areas, PixelRect run) {
-    const auto above = std::ranges::find_if(areas, [run](const PixelRect& area) {
-        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
-    });
-    if (above == areas.end()) return areas.push_back(run);
-    above->height += run.height;
+ChangeFinder::ChangeFinder() : last_(std::make_unique<Tiles>()), next_(std::make_unique<Tiles>()) {}
+
+ChangeFinder::~ChangeFinder() = default;
+
+void ChangeFinder::Start(const Composition& now, int width, int height) {
+    last_->Sort(now.list, width, height);
+    lastMaskSets_ = now.maskSets;
 }
 
-}  // namespace
-
-std::vector<PixelRect> ChangedAreas(const Composition& before, const Composition& now, int width, int height) {
-    const Tiles oldTiles(before.list, width, height);
-    const Tiles newTiles(now.list, width, height);
-    const bool masksChanged = before.maskSets != now.maskSets;
+std::vector<PixelRect> ChangeFinder::Next(const Composition& now) {
+    const int width = last_->Width();
+    const int height = last_->Height();
+    next_->Sort(now.list, width, height);
+    const bool masksChanged = lastMaskSets_ != now.maskSets;
     const auto isMasked = [](const Triangle& triangle) { return triangle.state->masking != Masking::None; };
     const auto hasChanged = [&](int column, int row) {
-        const std::vector<Triangle>& tile = newTiles.At(column, row);
-        return tile != oldTiles.At(column, row) || (masksChanged && std::ranges::any_of(tile, isMasked));
+        const std::vector<Triangle>& tile = next_->At(column, row);
+        return tile != last_->At(column, row) || (masksChanged && std::ranges::any_of(tile, isMasked));
     };
 
     std::vector<PixelRect> areas;
-    for (int row = 0; row < TilesAlong(height); ++row) {
+    for (int row = 0; row < last_->Rows(); ++row) {
         const int top = row * kTileSide;
-        for (int column = 0; column < TilesAlong(width); ++column) {
+        for (int column = 0; column < last_->Columns(); ++column) {
             const int left = column * kTileSide;
-            while (column < TilesAlong(width) && hasChanged(column, row)) ++column;
+            while (column < last_->Columns() && hasChanged(column, row)) ++column;
             const int right = std::min(column * kTileSide, width);
             if (right > left) AddArea(areas, {left, top, right - left, std::min(kTileSide, height - top)});
         }
     }
+    std::swap(last_, next_);
+    if (masksChanged) lastMaskSets_ = now.maskSets;
     return areas;
+}
+
+std::vector<PixelRect> ChangedAreas(const Composition& before, const Composition& now, int width, int height) {
+    ChangeFinder finder;
+    finder.Start(before, width, height);
+    return finder.Next(now);
 }
 
 }  // namespace hall

@@ -1,13 +1,39 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/composition.h"
 
 namespace hall {
 
-/// The parts of a picture of this size, from its top left, that may differ between two compositions of the same view.
-/// They don't overlap. In most frames only a hand or a sparkle moves, and drawing costs by the pixel.
+class Tiles;
+
+/// Finds, frame by frame, the parts of the picture that may differ from the frame before. In most frames only a hand
+/// or a sparkle moves, and drawing costs by the pixel.
+///
+/// It keeps the triangles of the last composition sorted by the squares of the picture that they reach, so each frame
+/// sorts only its own. That composition must outlive the next call, though it may move.
+class ChangeFinder {
+public:
+    ChangeFinder();
+    ChangeFinder(const ChangeFinder&) = delete;
+    ChangeFinder& operator=(const ChangeFinder&) = delete;
+    ~ChangeFinder();
+
+    /// Takes note of a composition that fills a picture of this size.
+    void Start(const Composition& now, int width, int height);
+    /// The parts of the picture, from its top left, that may differ between the composition noted last and `now`,
+    /// which is noted in its place. They don't overlap.
+    std::vector<PixelRect> Next(const Composition& now);
+
+private:
+    std::unique_ptr<Tiles> last_;
+    std::unique_ptr<Tiles> next_;
+    std::vector<DrawList> lastMaskSets_;
+};
+
+/// The same for two compositions of the same view.
 std::vector<PixelRect> ChangedAreas(const Composition& before, const Composition& now, int width, int height);
 
 }  // namespace hall

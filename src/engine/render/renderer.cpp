@@ -115,10 +115,11 @@ Renderer::Changes Renderer::UpdateFrame(const Showing& showing) {
     const bool sameStage = shown_ && shown_->picture == showing.picture && shown_->background == showing.background &&
                            shown_->composition.list.View() == showing.composition.list.View();
     if (!sameStage) {
+        changes_.Start(showing.composition, width, height);
         DrawInto(*frame_, showing);
         return std::nullopt;
     }
-    std::vector<PixelRect> changes = ChangedAreas(shown_->composition, showing.composition, width, height);
+    std::vector<PixelRect> changes = changes_.Next(showing.composition);
     DrawInto(*frame_, showing, changes);
     return changes;
 }

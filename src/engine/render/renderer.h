@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/changes.h"
 #include "engine/render/composition.h"
 #include "engine/render/mask_coverage.h"
 
@@ -45,6 +46,7 @@ private:
     void DrawBars(PixelRect place, int windowWidth, int windowHeight) const;
 
     MaskCoverage coverage_;
+    ChangeFinder changes_;  // It knows the composition of `shown_`.
     std::unique_ptr<RenderTarget> frame_;
     std::optional<Showing> shown_;
 };
