@@ -47,6 +47,25 @@ TEST(Trucks, ThreeAreOpenAtFirstAndEachLeadsToItsOwnCounter) {
     }
 }
 
+// The first view of the list shows each price that it reaches whole, and a button beside it, never cut by an edge.
+TEST(Trucks, TheFirstViewCutsNoPrice) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}}) {
+        SCOPED_TRACE(Text(width, "x", height));
+        Visit run({.width = width, .height = height});
+        run.Enter("choosecar");
+        const Rect screen = RectOf(run.UiRoot()).WorldArea();
+        for (const std::string& food : GameData::Instance().allGame) {
+            for (const char* part : {"/Lock/bg", "/ADBtn"}) {
+                if (!run.Shows(kList + food + part)) continue;
+                const Rect area = RectOf(run.At(kList + food + part)).WorldArea();
+                const bool inside = area.y >= screen.y && area.Max().y <= screen.Max().y;
+                const bool outside = area.Max().y <= screen.y || area.y >= screen.Max().y;
+                EXPECT_TRUE(inside || outside) << food << part;
+            }
+        }
+    }
+}
+
 TEST(Trucks, StarsEarnTiers) {
     Visit run;
     for (const auto& [stars, tiers] : {std::pair{17, 0}, {18, 1}, {59, 1}, {60, 2}, {119, 2}, {120, 3}, {160, 3}}) {
