@@ -24,8 +24,16 @@ public:
         });
     }
 
+    /// Whether any opaque pixel of the object's own sprite lies within `area`.
+    bool Touches(const Object& piece, const Rect& area) {
+        const auto* renderer = piece.TryGet<SpriteRenderer>();
+        const float radius = std::max(area.width, area.height);
+        return renderer && renderer->IsRunning() && renderer->sprite && renderer->size == Vec2{} &&
+               Touches(*renderer, area.Centre(), radius, &area);
+    }
+
 private:
-    bool Touches(const SpriteRenderer& renderer, Vec2 centre, float radius) {
+    bool Touches(const SpriteRenderer& renderer, Vec2 centre, float radius, const Rect* within = nullptr) {
         const Sprite& sprite = *renderer.sprite;
         const Image& ink = InkOf(sprite);
         if (ink.Empty()) return false;
@@ -34,7 +42,7 @@ private:
         constexpr float kStep = 0.03F;
         for (float y = -radius; y <= radius; y += kStep) {
             for (float x = -radius; x <= radius; x += kStep) {
-                if (x * x + y * y > radius * radius) continue;
+                if (within ? !within->Contains(centre + Vec2{x, y}) : x * x + y * y > radius * radius) continue;
                 Vec2 local = toLocal.Point(centre + Vec2{x, y});
                 if (renderer.flipX) local.x = -local.x;
                 if (renderer.flipY) local.y = -local.y;
@@ -83,6 +91,47 @@ TEST(SavePlace, TheTickStandsClearOfTheDish) {
                 for (const std::string& part : dish.parts) {
                     Object* piece = kitchen.run.WorldRoot().Find(part);
                     if (piece && piece->IsActive() && ink.Touches(*piece, tick.Centre(), radius)) {
+                        touched.insert(Text(kitchen.player.Ui<MiniGameUi>().currentStep, ": ", part));
+                    }
+                }
+            };
+            kitchen.player.Cook();
+            EXPECT_THAT(touched, testing::IsEmpty());
+        }
+    }
+}
+
+// The order lies over the top of the screen. A machine that hangs from above rests below it while the child watches
+// it, on the shortest screen and with an order as long as two rows, which reach down to the portrait's foot.
+TEST(HangingMachines, RestBelowTheOrder) {
+    const std::vector<Dish> dishes = {
+        {"bubble", 40, {"ingregame/machine", "ingregame/machine/open"}},
+        {"juice", 40, {"juicegame/machine/head", "juicegame/machine/fruit", "juicegame/machine/open"}},
+        {"popsicle", 40, {"flavorgame/machine/flavor", "flavorgame/machine/open"}},
+    };
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}}) {
+        for (const Dish& dish : dishes) {
+            SCOPED_TRACE(Text(dish.food, " at ", width, "x", height));
+            Kitchen kitchen(dish.food, dish.level, {.width = width, .height = height});
+            Ink ink;
+            std::set<std::string> touched;
+            std::map<std::string, Vec2> last;
+            int frame = 0;
+            kitchen.player.runFrame = [&] {
+                kitchen.run.Step();
+                if (++frame % 10 != 0) return;
+                Object& hud = kitchen.run.UiRoot().Child("CommonUI");
+                Rect order = RectOf(hud.Child("menu")).WorldArea();
+                const float foot = RectOf(hud.Child("person")).WorldArea().y - 0.2F;
+                order = Rect{order.x, foot, order.width, order.Max().y - foot};
+                for (const std::string& part : dish.parts) {
+                    Object* piece = kitchen.run.WorldRoot().Find(part);
+                    if (!piece || !piece->IsActive()) continue;
+                    // Only where it stays: on its way in or out it may pass behind the order.
+                    const Vec2 at = piece->Position();
+                    const bool resting = last.contains(part) && last[part] == at;
+                    last[part] = at;
+                    if (resting && ink.Touches(*piece, order)) {
                         touched.insert(Text(kitchen.player.Ui<MiniGameUi>().currentStep, ": ", part));
                     }
                 }

@@ -43,7 +43,7 @@ constexpr Vec2 kInMachine{0, -1.3F};
 constexpr Vec2 kAboveDish{0, 0.55F};
 
 constexpr float kCanisterDownY = 2;
-constexpr float kCanisterUpY = 3.2F;
+constexpr float kCanisterUpY = 2.48F;
 constexpr float kCanisterSeconds = 0.5F;
 constexpr float kWobbleDegrees = 10;
 constexpr float kWobbleSeconds = 0.5F;
