@@ -253,6 +253,9 @@ protected:
         }
     }
 
+    /// The picture drawn from nothing, masks and all.
+    static Image Whole() { return Renderer().Screenshot(); }
+
     static constexpr int kRounding = 2;
     Object& scene = Build();
 
@@ -276,7 +279,7 @@ TEST_F(Changing, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     for (int frame = 0; frame < 150; ++frame) {
         ChangeAtRandom(frame);
         run.Draw();
-        ASSERT_LE(Difference(Service<Renderer>().LastFrame(), run.Screenshot()), kRounding) << "in frame " << frame;
+        ASSERT_LE(Difference(Service<Renderer>().LastFrame(), Whole()), kRounding) << "in frame " << frame;
     }
 }
 
@@ -297,7 +300,7 @@ TEST_F(Changing, AWindowThatKeepsItsPictureIsGivenOnlyWhatChanged) {
     for (int frame = 0; frame < 60; ++frame) {
         ChangeAtRandom(frame);
         run.Draw();
-        ASSERT_LE(Difference(shown(), run.Screenshot()), kRounding) << "in frame " << frame;
+        ASSERT_LE(Difference(shown(), Whole()), kRounding) << "in frame " << frame;
     }
 }
 
