@@ -89,6 +89,10 @@ private:
 
 ChangeFinder::ChangeFinder() : last_(std::make_unique<Tiles>()), next_(std::make_unique<Tiles>()) {}
 
+ChangeFinder::ChangeFinder(ChangeFinder&&) noexcept = default;
+
+ChangeFinder& ChangeFinder::operator=(ChangeFinder&&) noexcept = default;
+
 ChangeFinder::~ChangeFinder() = default;
 
 void ChangeFinder::Start(const Composition& now, int width, int height) {

@@ -19,6 +19,8 @@ public:
     ChangeFinder();
     ChangeFinder(const ChangeFinder&) = delete;
     ChangeFinder& operator=(const ChangeFinder&) = delete;
+    ChangeFinder(ChangeFinder&&) noexcept;
+    ChangeFinder& operator=(ChangeFinder&&) noexcept;
     ~ChangeFinder();
 
     /// Takes note of a composition that fills a picture of this size.

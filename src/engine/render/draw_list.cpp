@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace hall {
 namespace {
@@ -43,6 +45,81 @@ void ApplyMaterial(DrawState& state, const Material& material) {
         state.color = material.GetColor("_Color").WithAlpha(material.GetFloat("_Alpha", 1));
         state.cutoff = material.GetFloat("_Cutoff");
     }
+}
+
+/// Between the world of a list and the pixels of a picture that its view fills, counted from the picture's top left.
+class PixelGrid {
+public:
+    PixelGrid(Rect view, int width, int height)
+        : view_(view), perPixel_{view.width / static_cast<float>(width), view.height / static_cast<float>(height)},
+          width_(width), height_(height) {}
+
+    Rect InWorld(PixelRect area) const {
+        return Rect::Between({view_.x + area.x * perPixel_.x, view_.Max().y - (area.y + area.height) * perPixel_.y},
+                             {view_.x + (area.x + area.width) * perPixel_.x, view_.Max().y - area.y * perPixel_.y});
+    }
+
+    /// The pixels that a clip lets through: those whose centres it holds.
+    PixelRect Within(Rect clip) const {
+        const int left = Column(clip.x);
+        const int top = Row(clip.Max().y);
+        return {left, top, std::max(0, Column(clip.Max().x) - left), std::max(0, Row(clip.y) - top)};
+    }
+
+private:
+    int Column(float x) const { return static_cast<int>(std::lround(std::clamp((x - view_.x) / perPixel_.x, 0.0F, 1.0F * width_))); }
+    int Row(float y) const {
+        return static_cast<int>(std::lround(std::clamp((view_.Max().y - y) / perPixel_.y, 0.0F, 1.0F * height_)));
+    }
+
+    Rect view_;
+    Vec2 perPixel_;
+    int width_;
+    int height_;
+};
+
+PixelRect Overlap(PixelRect a, PixelRect b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
+}
+
+/// A triangle, or what is left of it once a rectangle has cut it: at most seven corners.
+struct Polygon {
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    std::array<Corner, 8> corners;
+    int count = 0;
+};
+
+/// The part of a polygon on the inner side of a line upright or level, where `along` is at least `edge` or, when
+/// `upTo`, at most.
+Polygon Keep(const Polygon& polygon, float Vec2::*along, float edge, bool upTo) {
+    const auto inside = [&](const Polygon::Corner& corner) {
+        return upTo ? corner.position.*along <= edge : corner.position.*along >= edge;
+    };
+    Polygon kept;
+    for (int index = 0; index < polygon.count; ++index) {
+        const Polygon::Corner& from = polygon.corners[index];
+        const Polygon::Corner& to = polygon.corners[(index + 1) % polygon.count];
+        if (inside(from)) kept.corners[kept.count++] = from;
+        if (inside(from) == inside(to)) continue;
+        const float share = (edge - from.position.*along) / (to.position.*along - from.position.*along);
+        Polygon::Corner cut{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share};
+        cut.position.*along = edge;
+        kept.corners[kept.count++] = cut;
+    }
+    return kept;
+}
+
+Rect BoundsOf(std::span<const Vertex, 3> triangle) {
+    const auto [left, right] = std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
+    const auto [bottom, top] = std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
+    return Rect::Between({left, bottom}, {right, top});
 }
 
 /// The four lines that slice one axis. Borders that don't fit shrink together.
@@ -120,6 +197,51 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
     if (vertices.empty()) return;
     Extend(StateFor(texture, material), static_cast<int>(vertices.size()));
     for (const Vertex& vertex : vertices) vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, vertex.tint});
+}
+
+DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height) const {
+    DrawList cut(view_, pixelsPerUnit_);
+    cut.coversView_ = coversView_;
+    cut.vertices_.reserve(vertices_.size());
+    const PixelGrid grid(view_, width, height);
+    std::vector<Rect> pieces;
+    for (const Batch& batch : batches_) {
+        pieces.clear();
+        for (const PixelRect& area : areas) {
+            const PixelRect piece = batch.state.clip ? Overlap(area, grid.Within(*batch.state.clip)) : area;
+            if (piece.width > 0 && piece.height > 0) pieces.push_back(grid.InWorld(piece));
+        }
+        const int first = static_cast<int>(cut.vertices_.size());
+        for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
+            const std::span<const Vertex, 3> triangle(&vertices_[corner], 3);
+            const Rect bounds = BoundsOf(triangle);
+            for (const Rect& piece : pieces) {
+                if (!bounds.Overlaps(piece)) continue;
+                if (piece.Contains(bounds.Min()) && piece.Contains(bounds.Max())) {
+                    cut.vertices_.insert(cut.vertices_.end(), triangle.begin(), triangle.end());
+                    continue;
+                }
+                Polygon kept{{{{triangle[0].position, triangle[0].uv},
+                               {triangle[1].position, triangle[1].uv},
+                               {triangle[2].position, triangle[2].uv}}},
+                             3};
+                kept = Keep(kept, &Vec2::x, piece.x, false);
+                kept = Keep(kept, &Vec2::x, piece.Max().x, true);
+                kept = Keep(kept, &Vec2::y, piece.y, false);
+                kept = Keep(kept, &Vec2::y, piece.Max().y, true);
+                // A fan, every corner with the triangle's one tint.
+                const Pixel tint = triangle[2].tint;
+                for (int next = 1; next + 1 < kept.count; ++next) {
+                    for (const int index : {0, next, next + 1}) {
+                        cut.vertices_.push_back({kept.corners[index].position, kept.corners[index].uv, tint});
+                    }
+                }
+            }
+        }
+        const int count = static_cast<int>(cut.vertices_.size()) - first;
+        if (count > 0) cut.batches_.push_back({batch.state, first, count});
+    }
+    return cut;
 }
 
 bool DrawList::Shows(const Affine& toWorld, Rect area) const {

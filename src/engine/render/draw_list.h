@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
@@ -96,6 +97,10 @@ public:
 
     /// What follows is masked by the set of masks with that number. For the renderer.
     void SetMasking(Masking masking, int maskSet);
+
+    /// The same list for a picture of this size, but with every triangle cut to where it meets `areas` (pixels from the
+    /// picture's top left) and to its own clip. Drawn, it changes nothing outside them, in one call a batch.
+    DrawList CutTo(std::span<const PixelRect> areas, int width, int height) const;
 
     Rect View() const { return view_; }
     /// Whether anything drawn over `area` would be kept: it lies in the view and in the clips. Lets a costly picture

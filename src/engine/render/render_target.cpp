@@ -39,7 +39,12 @@ void RenderTarget::DrawTriangles(std::span<const Vec2> corners, const Material& 
 void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets,
                         std::optional<std::span<const PixelRect>> areas) {
     const PixelRect whole{0, 0, Width(), Height()};
-    gl::Draw(list, {*this, areas.value_or(std::span(&whole, 1)), clear, maskSets});
+    if (areas) {
+        // Cut to the areas, each batch is one draw call, however many they are.
+        gl::Draw(list.CutTo(*areas, Width(), Height()), {*this, *areas, clear, maskSets});
+    } else {
+        gl::Draw(list, {*this, std::span(&whole, 1), clear, maskSets});
+    }
     Touch();
 }
 

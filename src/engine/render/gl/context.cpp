@@ -49,9 +49,9 @@ bool StartVideoOnDisplay() {
     return StartVideo();
 }
 
-/// Mesa's software renderer starts a thread for each core when the context is made. A frame that redraws only what
-/// changed gives each a few tiles, and past eight of them waking and waiting for the others costs more than they share.
-constexpr int kMostRendererThreads = 8;
+/// Mesa's software renderer starts a thread for each core when the context is made, up to sixteen, but counts the cores
+/// of the machine and not those that the game may use.
+constexpr int kMostRendererThreads = 16;
 
 /// Sets the number for our own context only: programs that we start choose theirs, and a choice in the environment
 /// stands.

@@ -165,14 +165,10 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
 
 void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Pass& pass) {
     const PixelRect reach = ReachOf(list, batch, pass.target);
-    bool isInUse = false;
-    for (const PixelRect& area : pass.areas) {
-        const PixelRect part = Overlap(area, reach);
-        if (part.width == 0 || part.height == 0) continue;
-        if (!std::exchange(isInUse, true)) Use(batch.state, list.View(), pass);
-        SetScissor(part);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-    }
+    if (reach.width <= 0 || reach.height <= 0) return;
+    Use(batch.state, list.View(), pass);
+    SetScissor(reach);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }
 
 bool HasExtension(const char* name) {

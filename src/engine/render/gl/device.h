@@ -17,7 +17,7 @@ Image ReadTexture(unsigned texture, PixelRect area);
 /// Where a list is drawn.
 struct Pass {
     const Texture& target;             ///< which the list's view fills
-    std::span<const PixelRect> areas;  ///< the parts of it to draw, which don't overlap
+    std::span<const PixelRect> areas;  ///< the parts of it that are cleared, which hold all of the list
     std::optional<Color> clear;
     std::span<const Texture* const> maskSets = {};  ///< the coverage of each set of masks, as large as the target
 };
