@@ -7,7 +7,7 @@ namespace {
 
 /// The picture is compared in squares of this many pixels: a square that the same triangles reach, in the same order,
 /// looks the same.
-constexpr int kTileSide = 64;
+constexpr int kTileSide = 32;
 
 int TilesAlong(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 

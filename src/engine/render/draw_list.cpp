@@ -196,7 +196,11 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
                             const Material* material) {
     if (vertices.empty()) return;
     Extend(StateFor(texture, material), static_cast<int>(vertices.size()));
-    for (const Vertex& vertex : vertices) vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, vertex.tint});
+    for (size_t corner = 0; corner < vertices.size(); ++corner) {
+        const Vertex& vertex = vertices[corner];
+        const Pixel tint = vertices[std::min(corner / 3 * 3 + 2, vertices.size() - 1)].tint;
+        vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, tint});
+    }
 }
 
 DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height) const {

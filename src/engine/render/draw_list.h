@@ -13,7 +13,7 @@
 namespace hall {
 
 /// A corner of a triangle. Texture coordinates run from (0, 0) at a picture's top left to (1, 1).
-/// A triangle has one tint, that of its last corner.
+/// A triangle has one tint, that of its last corner, which a list gives all three.
 struct Vertex {
     Vec2 position;
     Vec2 uv;

@@ -16,7 +16,7 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inTint;
 uniform vec4 toClip;  // scale, then offset
 out vec2 uv;
-flat out vec4 tint;
+out vec4 tint;  // the same at every corner: unlike a flat one, it lets a software renderer copy opaque pictures
 #ifdef MASKED
 uniform vec4 toCoverage;
 out vec2 spot;
@@ -38,7 +38,7 @@ uniform sampler2D picture, reveal, stencil, coverage;
 uniform vec4 color;
 uniform float saturation, cutoff;
 in vec2 uv;
-flat in vec4 tint;
+in vec4 tint;
 #ifdef MASKED
 in vec2 spot;
 #endif
