@@ -1,6 +1,8 @@
 #include "engine/render/changes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace hall {
 namespace {
@@ -11,27 +13,55 @@ constexpr int kTileSide = 32;
 
 int TilesAlong(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 
-struct Triangle {
-    const DrawState* state;
-    std::span<const Vertex, 3> corners;
+/// Stirs a 64-bit value so that every bit of it reaches every bit of the result.
+uint64_t Mix(uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9U;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebU;
+    return value ^ (value >> 31);
+}
 
-    bool operator==(const Triangle& other) const {
-        return std::ranges::equal(corners, other.corners) && *state == *other.state;
+class Hash {
+public:
+    template <typename T>
+    Hash& Add(const T& value) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+        if constexpr (sizeof(T) == 4) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            value_ = Mix(value_ + bits);
+        } else if constexpr (sizeof(T) == 8) {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            value_ = Mix(value_ + bits);
+        } else {
+            value_ = Mix(value_ + static_cast<uint64_t>(value));
+        }
+        return *this;
     }
+    Hash& Add(Vec2 value) { return Add(value.x).Add(value.y); }
+    Hash& Add(Pixel value) { return Add(std::bit_cast<uint32_t>(value)); }
+    Hash& Add(Color value) { return Add(value.r).Add(value.g).Add(value.b).Add(value.a); }
+    uint64_t Value() const { return value_; }
+
+private:
+    uint64_t value_ = 0x9e3779b97f4a7c15U;
 };
 
-/// Every area costs its own draw calls, so a run of tiles joins one that is just like it in the row above.
-void AddArea(std::vector<PixelRect>& areas, PixelRect run) {
-    const auto above = std::ranges::find_if(areas, [run](const PixelRect& area) {
-        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
-    });
-    if (above == areas.end()) return areas.push_back(run);
-    above->height += run.height;
+uint64_t HashOf(const DrawState& state) {
+    Hash hash;
+    hash.Add(static_cast<int>(state.shader));
+    for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) hash.Add(use.revision);
+    hash.Add(state.color).Add(state.saturation).Add(state.cutoff);
+    hash.Add(static_cast<int>(state.source)).Add(static_cast<int>(state.destination));
+    hash.Add(state.writesAlpha).Add(state.opaque).Add(state.sharp);
+    if (state.clip) hash.Add(state.clip->Min()).Add(state.clip->Size());
+    return hash.Add(static_cast<int>(state.masking)).Add(state.maskSet).Value();
 }
 
 }  // namespace
 
-/// The triangles of a list, by the tiles that they may reach. Sorting the next list keeps the room that this one took.
+/// For each tile of the picture, one number made from the triangles that reach it, in their order. Equal numbers mean
+/// equal tiles, but for a chance of one in 2^64.
 class Tiles {
 public:
     void Sort(const DrawList& list, int width, int height) {
@@ -41,11 +71,13 @@ public:
         height_ = height;
         columns_ = TilesAlong(width);
         rows_ = TilesAlong(height);
-        tiles_.resize(static_cast<size_t>(columns_) * rows_);
-        for (std::vector<Triangle>& tile : tiles_) tile.clear();
+        hashes_.assign(static_cast<size_t>(columns_) * rows_, 0);
+        masked_.assign(hashes_.size(), false);
         for (const auto& [state, first, count] : list.Batches()) {
+            const uint64_t stateHash = HashOf(state);
+            const bool masked = state.masking != Masking::None;
             for (int corner = first; corner < first + count; corner += 3) {
-                Add({&state, std::span(list.Vertices()).subspan(corner).first<3>()});
+                Add(state, std::span(list.Vertices()).subspan(corner).first<3>(), stateHash, masked);
             }
         }
     }
@@ -54,20 +86,27 @@ public:
     int Height() const { return height_; }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
-    const std::vector<Triangle>& At(int column, int row) const { return tiles_[row * columns_ + column]; }
+    uint64_t HashAt(int column, int row) const { return hashes_[row * columns_ + column]; }
+    bool IsMaskedAt(int column, int row) const { return masked_[row * columns_ + column]; }
 
 private:
-    void Add(const Triangle& triangle) {
-        const auto corners = triangle.corners;
+    void Add(const DrawState& state, std::span<const Vertex, 3> corners, uint64_t stateHash, bool masked) {
+        Hash triangle;
+        triangle.Add(stateHash);
+        for (const Vertex& corner : corners) triangle.Add(corner.position).Add(corner.uv).Add(corner.tint);
+        const uint64_t mark = triangle.Value();
+
         const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
         const auto [bottom, top] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-        const Rect clip = triangle.state->clip.value_or(view_);
+        const Rect clip = state.clip.value_or(view_);
         const int firstColumn = ColumnAt(std::max(left, clip.x));
         const int lastColumn = ColumnAt(std::min(right, clip.Max().x));
         const int lastRow = RowAt(std::max(bottom, clip.y));
         for (int row = RowAt(std::min(top, clip.Max().y)); row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                tiles_[row * columns_ + column].push_back(triangle);
+                const size_t tile = static_cast<size_t>(row) * columns_ + column;
+                hashes_[tile] = Mix(hashes_[tile] ^ mark);
+                masked_[tile] = masked_[tile] || masked;
             }
         }
     }
@@ -84,8 +123,22 @@ private:
     int height_ = 0;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::vector<Triangle>> tiles_;
+    std::vector<uint64_t> hashes_;
+    std::vector<bool> masked_;
 };
+
+namespace {
+
+/// Every area costs its own draw calls, so a run of tiles joins one that is just like it in the row above.
+void AddArea(std::vector<PixelRect>& areas, PixelRect run) {
+    const auto above = std::ranges::find_if(areas, [run](const PixelRect& area) {
+        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
+    });
+    if (above == areas.end()) return areas.push_back(run);
+    above->height += run.height;
+}
+
+}  // namespace
 
 ChangeFinder::ChangeFinder() : last_(std::make_unique<Tiles>()), next_(std::make_unique<Tiles>()) {}
 
@@ -105,10 +158,9 @@ std::vector<PixelRect> ChangeFinder::Next(const Composition& now) {
     const int height = last_->Height();
     next_->Sort(now.list, width, height);
     const bool masksChanged = lastMaskSets_ != now.maskSets;
-    const auto isMasked = [](const Triangle& triangle) { return triangle.state->masking != Masking::None; };
     const auto hasChanged = [&](int column, int row) {
-        const std::vector<Triangle>& tile = next_->At(column, row);
-        return tile != last_->At(column, row) || (masksChanged && std::ranges::any_of(tile, isMasked));
+        return next_->HashAt(column, row) != last_->HashAt(column, row) ||
+               (masksChanged && next_->IsMaskedAt(column, row));
     };
 
     std::vector<PixelRect> areas;

@@ -12,8 +12,8 @@ class Tiles;
 /// Finds, frame by frame, the parts of the picture that may differ from the frame before. In most frames only a hand
 /// or a sparkle moves, and drawing costs by the pixel.
 ///
-/// It keeps the triangles of the last composition sorted by the squares of the picture that they reach, so each frame
-/// sorts only its own. That composition must outlive the next call, though it may move.
+/// It keeps, for each square of the picture, one number made from the triangles of the last composition that reach it,
+/// so each frame sorts only its own.
 class ChangeFinder {
 public:
     ChangeFinder();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace hall {
 namespace {
@@ -51,8 +52,10 @@ void ApplyMaterial(DrawState& state, const Material& material) {
 class PixelGrid {
 public:
     PixelGrid(Rect view, int width, int height)
-        : view_(view), perPixel_{view.width / static_cast<float>(width), view.height / static_cast<float>(height)},
-          width_(width), height_(height) {}
+        : view_(view),
+          perPixel_{view.width / static_cast<float>(width), view.height / static_cast<float>(height)},
+          width_(width),
+          height_(height) {}
 
     Rect InWorld(PixelRect area) const {
         return Rect::Between({view_.x + area.x * perPixel_.x, view_.Max().y - (area.y + area.height) * perPixel_.y},
@@ -66,11 +69,19 @@ public:
         return {left, top, std::max(0, Column(clip.Max().x) - left), std::max(0, Row(clip.y) - top)};
     }
 
+    /// Rows in bands of this many pixels, for finding what lies near a place quickly.
+    static constexpr int kBandHeight = 32;
+    int Bands() const { return (height_ + kBandHeight - 1) / kBandHeight; }
+    int BandOf(int row) const { return std::clamp(row, 0, height_ - 1) / kBandHeight; }
+    /// The band that holds a height in the world.
+    int BandAt(float y) const { return BandOf(static_cast<int>(std::floor(PixelsDown(y)))); }
+
 private:
-    int Column(float x) const { return static_cast<int>(std::lround(std::clamp((x - view_.x) / perPixel_.x, 0.0F, 1.0F * width_))); }
-    int Row(float y) const {
-        return static_cast<int>(std::lround(std::clamp((view_.Max().y - y) / perPixel_.y, 0.0F, 1.0F * height_)));
+    float PixelsDown(float y) const { return (view_.Max().y - y) / perPixel_.y; }
+    int Column(float x) const {
+        return static_cast<int>(std::lround(std::clamp((x - view_.x) / perPixel_.x, 0.0F, 1.0F * width_)));
     }
+    int Row(float y) const { return static_cast<int>(std::lround(std::clamp(PixelsDown(y), 0.0F, 1.0F * height_))); }
 
     Rect view_;
     Vec2 perPixel_;
@@ -208,37 +219,34 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     cut.coversView_ = coversView_;
     cut.vertices_.reserve(vertices_.size());
     const PixelGrid grid(view_, width, height);
-    std::vector<Rect> pieces;
+
+    // The areas that reach each band of rows, so that a triangle is held only against those near it.
+    std::vector<std::vector<int>> bands(grid.Bands());
+    for (int index = 0; index < std::ssize(areas); ++index) {
+        const PixelRect& area = areas[index];
+        if (area.width <= 0 || area.height <= 0) continue;
+        for (int band = grid.BandOf(area.y); band <= grid.BandOf(area.y + area.height - 1); ++band) {
+            bands[band].push_back(index);
+        }
+    }
+    std::vector<std::optional<Rect>> pieces(areas.size());
+    std::vector<int> lastMet(areas.size(), -1);
+
     for (const Batch& batch : batches_) {
-        pieces.clear();
-        for (const PixelRect& area : areas) {
-            const PixelRect piece = batch.state.clip ? Overlap(area, grid.Within(*batch.state.clip)) : area;
-            if (piece.width > 0 && piece.height > 0) pieces.push_back(grid.InWorld(piece));
+        for (size_t index = 0; index < areas.size(); ++index) {
+            const PixelRect piece =
+                batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip)) : areas[index];
+            pieces[index] = piece.width > 0 && piece.height > 0 ? std::optional(grid.InWorld(piece)) : std::nullopt;
         }
         const int first = static_cast<int>(cut.vertices_.size());
         for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
             const std::span<const Vertex, 3> triangle(&vertices_[corner], 3);
             const Rect bounds = BoundsOf(triangle);
-            for (const Rect& piece : pieces) {
-                if (!bounds.Overlaps(piece)) continue;
-                if (piece.Contains(bounds.Min()) && piece.Contains(bounds.Max())) {
-                    cut.vertices_.insert(cut.vertices_.end(), triangle.begin(), triangle.end());
-                    continue;
-                }
-                Polygon kept{{{{triangle[0].position, triangle[0].uv},
-                               {triangle[1].position, triangle[1].uv},
-                               {triangle[2].position, triangle[2].uv}}},
-                             3};
-                kept = Keep(kept, &Vec2::x, piece.x, false);
-                kept = Keep(kept, &Vec2::x, piece.Max().x, true);
-                kept = Keep(kept, &Vec2::y, piece.y, false);
-                kept = Keep(kept, &Vec2::y, piece.Max().y, true);
-                // A fan, every corner with the triangle's one tint.
-                const Pixel tint = triangle[2].tint;
-                for (int next = 1; next + 1 < kept.count; ++next) {
-                    for (const int index : {0, next, next + 1}) {
-                        cut.vertices_.push_back({kept.corners[index].position, kept.corners[index].uv, tint});
-                    }
+            for (int band = grid.BandAt(bounds.Max().y); band <= grid.BandAt(bounds.y); ++band) {
+                for (const int index : bands[band]) {
+                    // An area over several bands is met once.
+                    if (std::exchange(lastMet[index], corner) == corner || !pieces[index]) continue;
+                    cut.AddCut(triangle, *pieces[index], bounds);
                 }
             }
         }
@@ -246,6 +254,29 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
         if (count > 0) cut.batches_.push_back({batch.state, first, count});
     }
     return cut;
+}
+
+void DrawList::AddCut(std::span<const Vertex, 3> triangle, const Rect& piece, const Rect& bounds) {
+    if (!bounds.Overlaps(piece)) return;
+    if (piece.Contains(bounds.Min()) && piece.Contains(bounds.Max())) {
+        vertices_.insert(vertices_.end(), triangle.begin(), triangle.end());
+        return;
+    }
+    Polygon kept{{{{triangle[0].position, triangle[0].uv},
+                   {triangle[1].position, triangle[1].uv},
+                   {triangle[2].position, triangle[2].uv}}},
+                 3};
+    kept = Keep(kept, &Vec2::x, piece.x, false);
+    kept = Keep(kept, &Vec2::x, piece.Max().x, true);
+    kept = Keep(kept, &Vec2::y, piece.y, false);
+    kept = Keep(kept, &Vec2::y, piece.Max().y, true);
+    // A fan, every corner with the triangle's one tint.
+    const Pixel tint = triangle[2].tint;
+    for (int next = 1; next + 1 < kept.count; ++next) {
+        for (const int index : {0, next, next + 1}) {
+            vertices_.push_back({kept.corners[index].position, kept.corners[index].uv, tint});
+        }
+    }
 }
 
 bool DrawList::Shows(const Affine& toWorld, Rect area) const {

@@ -118,6 +118,8 @@ private:
     void AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint);
     bool LiesOnPixels(Rect texels, Rect bounds) const;
     void Extend(const DrawState& state, int count);
+    /// The part of a triangle, whose bounds are given, that lies in `piece`, without a batch.
+    void AddCut(std::span<const Vertex, 3> triangle, const Rect& piece, const Rect& bounds);
 
     Rect view_;
     float pixelsPerUnit_;
