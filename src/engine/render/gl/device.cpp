@@ -163,6 +163,31 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
     SetBlending(state);
 }
 
+/// Clears the pass's areas. Mesa's software renderer clears part of a target by a draw call of its own, so the parts
+/// are filled together, by one.
+void Clear(Rect view, const Pass& pass) {
+    const PixelRect whole{0, 0, pass.target.Width(), pass.target.Height()};
+    if (pass.areas.size() == 1 && pass.areas.front() == whole) return Fill(std::nullopt, *pass.clear);
+
+    const Mapping toPixels(view, {0, pass.target.Size().y}, pass.target.Size() * Vec2{1, 0});
+    const auto inWorld = [&](int x, int y) { return (Vec2{1.0F * x, 1.0F * y} - toPixels.offset) / toPixels.scale; };
+    const Pixel fill = ToPixel(*pass.clear);
+    std::vector<Vertex> corners;
+    for (const auto [x, y, width, height] : pass.areas) {
+        const Vertex topLeft{inWorld(x, y), {}, fill};
+        const Vertex topRight{inWorld(x + width, y), {}, fill};
+        const Vertex bottomRight{inWorld(x + width, y + height), {}, fill};
+        const Vertex bottomLeft{inWorld(x, y + height), {}, fill};
+        corners.insert(corners.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    }
+    // Unblended, so that a transparent fill replaces what was there.
+    Use({.opaque = true}, view, pass);
+    SetScissor(std::nullopt);
+    const auto bytes = std::as_bytes(std::span(corners));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+}
+
 void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Pass& pass) {
     const PixelRect reach = ReachOf(list, batch, pass.target);
     if (reach.width <= 0 || reach.height <= 0) return;
@@ -217,9 +242,7 @@ void Draw(const DrawList& list, const Pass& pass) {
     }
     BindTarget(pass.target.Handle());
     glViewport(0, 0, pass.target.Width(), pass.target.Height());
-    if (pass.clear && !list.CoversView()) {
-        for (const PixelRect& area : pass.areas) Fill(area, *pass.clear);
-    }
+    if (pass.clear && !list.CoversView()) Clear(list.View(), pass);
     if (list.Batches().empty()) return;
 
     const auto vertices = std::as_bytes(std::span(list.Vertices()));
