@@ -89,13 +89,6 @@ private:
     int height_;
 };
 
-PixelRect Overlap(PixelRect a, PixelRect b) {
-    const int x = std::max(a.x, b.x);
-    const int y = std::max(a.y, b.y);
-    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
-}
-
 /// A triangle, or what is left of it once a rectangle has cut it: at most seven corners.
 struct Polygon {
     struct Corner {

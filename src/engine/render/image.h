@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,14 @@ struct PixelRect {
 
     bool operator==(const PixelRect&) const = default;
 };
+
+/// The pixels that lie in both; none, if they don't meet.
+constexpr PixelRect Overlap(PixelRect a, PixelRect b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
+}
 
 /// The width and height of a picture, in pixels.
 struct PixelSize {

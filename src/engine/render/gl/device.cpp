@@ -111,13 +111,6 @@ struct Mapping {
     Vec2 offset;
 };
 
-PixelRect Overlap(PixelRect a, PixelRect b) {
-    const int x = std::max(a.x, b.x);
-    const int y = std::max(a.y, b.y);
-    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
-}
-
 /// The pixels of the target that a batch can touch.
 PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Texture& target) {
     const Mapping toPixels(list.View(), {0, target.Size().y}, {target.Size().x, 0});
