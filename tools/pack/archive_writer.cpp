@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 #include "engine/assets/cipher.h"
 #include "pack/content_error.h"
@@ -17,14 +18,30 @@ std::string Zip(const std::vector<ArchiveEntry>& entries) {
     // libzip writes nothing for an empty archive, which is just its end record.
     if (entries.empty()) return std::string("PK\5\6").append(kEndRecordSize - 4, '\0');
 
-    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> buffer(
-        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_source_keep(buffer.get());
-    zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> buffer(zip_source_buffer_create(nullptr, 0, 0, &error),
+                                                                        zip_source_free);
+    zip_t* zip = nullptr;
+    if (buffer) {
+        zip_source_keep(buffer.get());
+        // Archives opened on several threads at once now and then came out read-only, and then failed at the first
+        // entry: opening is one at a time.
+        static std::mutex opening;
+        const std::lock_guard lock(opening);
+        zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
+    }
+    if (!zip) {
+        const ContentError failure(entries.front().name,
+                                   std::string("the archive can't be made: ") + zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw failure;
+    }
+    zip_error_fini(&error);
     const auto fail = [&](const std::string& place) {
-        const ContentError error(place, zip_strerror(zip));
+        const ContentError failure(place, zip_strerror(zip));
         zip_discard(zip);
-        throw error;
+        throw failure;
     };
     for (const auto& [name, bytes] : entries) {
         const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
