@@ -283,26 +283,39 @@ TEST_F(Changing, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     }
 }
 
-TEST_F(Changing, AWindowThatKeepsItsPictureIsGivenOnlyWhatChanged) {
-    auto opened = Window::Open("", 300, 500);
+/// The window's height: as tall as the picture, or with bars above and below it.
+class WindowThatKeepsItsPicture : public Changing, public testing::WithParamInterface<int> {};
+
+TEST_P(WindowThatKeepsItsPicture, IsGivenOnlyWhatChanged) {
+    const int height = GetParam();
+    auto opened = Window::Open("", 300, height);
     ASSERT_TRUE(opened && opened->KeepsPicture());  // off screen, the window is a pixel buffer
     Services::Current().Provide<Window>(std::move(opened));
-    const auto shown = [] {
-        Image upsideDown(300, 500);
+    run.Resize(300, height);
+    const auto [left, top, width, pictureHeight] = Service<Screen>().Picture();
+    const auto shown = [&] {
+        Image upsideDown(width, pictureHeight);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 300, 500, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Pixels().data());
-        Image window(300, 500);
-        for (int y = 0; y < 500; ++y) {
-            for (int x = 0; x < 300; ++x) window.At(x, y) = upsideDown.At(x, 499 - y);
+        glReadPixels(left, height - top - pictureHeight, width, pictureHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                     upsideDown.Pixels().data());
+        Image window(width, pictureHeight);
+        for (int y = 0; y < pictureHeight; ++y) {
+            for (int x = 0; x < width; ++x) window.At(x, y) = upsideDown.At(x, pictureHeight - 1 - y);
         }
         return window;
     };
+    // The window counts its rows upwards and a texture downwards, so a pixel whose centre lies on an edge may fall on
+    // the other side of it.
+    const int mostOnEdges = width * pictureHeight / 10000;
     for (int frame = 0; frame < 60; ++frame) {
         ChangeAtRandom(frame);
         run.Draw();
-        ASSERT_LE(Difference(shown(), Whole()), kRounding) << "in frame " << frame;
+        ASSERT_LE(DifferingPixels(shown(), Whole(), kRounding), mostOnEdges) << "in frame " << frame;
+        ASSERT_EQ(Service<Renderer>().LastFrame(), shown()) << "in frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Changing, WindowThatKeepsItsPicture, testing::Values(500, 700));
 
 TEST_F(Rendering, OnlyTheSurroundingsOfWhatMovedHaveChanged) {
     Object& scene = run.Build(R"({"SpriteRenderer": {"sprite": "wall"}, "children": [

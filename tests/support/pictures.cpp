@@ -68,6 +68,14 @@ int Difference(const Image& a, const Image& b) {
     return greatest;
 }
 
+int DifferingPixels(const Image& a, const Image& b, int tolerance) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return static_cast<int>(std::max(a.Pixels().size(), b.Pixels().size()));
+    const Pixel* other = b.Pixels().data();
+    return static_cast<int>(
+        std::ranges::count_if(a.Pixels(), [&](Pixel pixel) { return Difference(pixel, *other++) > tolerance; }));
+}
+
 void UseTestSprites() { Service<SpriteLookup>().find = MakeSprite; }
 
 }  // namespace hall

@@ -23,6 +23,8 @@ Pixel PixelAt(const Image& screenshot, Vec2 world);
 
 /// The greatest difference in any channel of any pixel; 255 for pictures of different sizes.
 int Difference(const Image& a, const Image& b);
+/// How many pixels differ by more than `tolerance` in some channel; all of them for pictures of different sizes.
+int DifferingPixels(const Image& a, const Image& b, int tolerance);
 
 /// Lets templates use these sprites, all 100 pixels square but the last two:
 /// "red", "green", "blue" and "white"; "disc", white with a smooth edge; "flag", red over blue;

@@ -38,14 +38,19 @@ void RenderTarget::DrawTriangles(std::span<const Vec2> corners, const Material& 
 
 void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets,
                         std::optional<std::span<const PixelRect>> areas) {
-    const PixelRect whole{0, 0, Width(), Height()};
+    if (const auto surface = gl::Surface::Of(*this)) DrawOn(*surface, list, clear, maskSets, areas);
+    Touch();
+}
+
+void DrawOn(const gl::Surface& surface, const DrawList& list, std::optional<Color> clear,
+            std::span<const Texture* const> maskSets, std::optional<std::span<const PixelRect>> areas) {
+    const PixelRect whole{0, 0, surface.Width(), surface.Height()};
     if (areas) {
         // Cut to the areas, each batch is one draw call, however many they are.
-        gl::Draw(list.CutTo(*areas, Width(), Height()), {*this, *areas, clear, maskSets});
+        gl::Draw(list.CutTo(*areas, surface.Width(), surface.Height()), {surface, *areas, clear, maskSets});
     } else {
-        gl::Draw(list, {*this, std::span(&whole, 1), clear, maskSets});
+        gl::Draw(list, {surface, std::span(&whole, 1), clear, maskSets});
     }
-    Touch();
 }
 
 }  // namespace hall

@@ -10,6 +10,10 @@ namespace hall {
 
 class DrawList;
 
+namespace gl {
+class Surface;
+}
+
 /// A texture that can be drawn on, at once. It starts transparent. Places are pixels from its top left.
 class RenderTarget : public Texture {
 public:
@@ -31,5 +35,9 @@ public:
     void Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets = {},
               std::optional<std::span<const PixelRect>> areas = {});
 };
+
+/// `RenderTarget::Draw` on any surface, the window's too, and with nothing to say that its pixels have changed.
+void DrawOn(const gl::Surface& surface, const DrawList& list, std::optional<Color> clear,
+            std::span<const Texture* const> maskSets = {}, std::optional<std::span<const PixelRect>> areas = {});
 
 }  // namespace hall

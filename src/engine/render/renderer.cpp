@@ -82,8 +82,19 @@ bool Renderer::DrawFrame() {
     if (window && !window->IsVisible()) return false;
     if (window && window->TakeDamage()) shown_.reset();
 
+    // A window that keeps its picture is drawn in; any other is shown a picture drawn off screen.
+    const bool inWindow = window && window->KeepsPicture();
+    if (inWindow != inWindow_.has_value()) shown_.reset();
     Showing showing = Look();
     if (showing == shown_) return false;
+    const auto [left, top, width, height] = showing.picture;
+    inWindow_.reset();
+    if (inWindow) {
+        inWindow_ = gl::Surface::InWindow({left, Service<Screen>().WindowHeight() - top - height, width, height});
+        frame_.reset();
+    } else if (!frame_ || frame_->Width() != width || frame_->Height() != height) {
+        frame_ = std::make_unique<RenderTarget>(width, height, ChannelOrder::LikeWindow);
+    }
     const Changes changes = UpdateFrame(showing);
     if (window) Present(*window, showing.picture, changes);
     shown_ = std::move(showing);
@@ -95,6 +106,11 @@ Image Renderer::Screenshot() {
     RenderTarget target(showing.picture.width, showing.picture.height);
     DrawInto(target, showing);
     return target.Read();
+}
+
+Image Renderer::LastFrame() const {
+    if (inWindow_) return inWindow_->Read({0, 0, inWindow_->Width(), inWindow_->Height()});
+    return frame_ ? frame_->Read() : Image();
 }
 
 void Renderer::Finish() { gl::Finish(); }
@@ -109,19 +125,23 @@ Renderer::Showing Renderer::Look() {
 
 Renderer::Changes Renderer::UpdateFrame(const Showing& showing) {
     const auto [x, y, width, height] = showing.picture;
-    if (!frame_ || frame_->Width() != width || frame_->Height() != height) {
-        frame_ = std::make_unique<RenderTarget>(width, height, ChannelOrder::LikeWindow);
-    }
     const bool sameStage = shown_ && shown_->picture == showing.picture && shown_->background == showing.background &&
                            shown_->composition.list.View() == showing.composition.list.View();
     if (!sameStage) {
         changes_.Start(showing.composition, width, height);
-        DrawInto(*frame_, showing);
+        DrawPicture(showing);
         return std::nullopt;
     }
     std::vector<PixelRect> changes = changes_.Next(showing.composition);
-    DrawInto(*frame_, showing, changes);
+    DrawPicture(showing, changes);
     return changes;
+}
+
+void Renderer::DrawPicture(const Showing& showing, std::optional<std::span<const PixelRect>> areas) {
+    if (!inWindow_) return DrawInto(*frame_, showing, areas);
+    const auto& [list, maskSets] = showing.composition;
+    const auto coverage = coverage_.Update(maskSets, inWindow_->Width(), inWindow_->Height());
+    DrawOn(*inWindow_, list, showing.background, coverage, areas);
 }
 
 void Renderer::DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas) {
@@ -129,27 +149,26 @@ void Renderer::DrawInto(RenderTarget& target, const Showing& showing, std::optio
     target.Draw(list, showing.background, coverage_.Update(maskSets, target.Width(), target.Height()), areas);
 }
 
+Image Renderer::ReadPicture(PixelRect area) const { return inWindow_ ? inWindow_->Read(area) : frame_->Read(area); }
+
 void Renderer::Present(Window& window, PixelRect place, const Changes& changes) {
     const int windowWidth = Service<Screen>().WindowWidth();
     const int windowHeight = Service<Screen>().WindowHeight();
     const auto [left, top, width, height] = place;
     const int bottom = windowHeight - top - height;
 
-    // A window that still shows the last picture, bars and all, needs only what has changed: copies cost by the pixel.
-    if (changes && window.KeepsPicture()) {
-        gl::ShowInWindow(*frame_, left, bottom, *changes);
-        // The bars follow the picture's edges.
+    if (inWindow_) {
+        // The picture is there already, and the bars follow its edges.
         const bool bars = windowWidth > width || windowHeight > height;
-        if (bars && std::ranges::any_of(*changes, [&](const PixelRect& area) {
+        if (bars && (!changes || std::ranges::any_of(*changes, [&](const PixelRect& area) {
                 return area.x < kEdgeWidth || area.x + area.width > width - kEdgeWidth || area.y < kEdgeWidth ||
                        area.y + area.height > height - kEdgeWidth;
-            })) {
+            }))) {
             DrawBars(place, windowWidth, windowHeight);
         }
         return window.Present();
     }
-    const PixelRect whole{0, 0, width, height};
-    gl::ShowInWindow(*frame_, left, bottom, {&whole, 1});
+    gl::ShowInWindow(*frame_, left, bottom);
     DrawBars(place, windowWidth, windowHeight);
     window.Present();
 }
@@ -160,14 +179,14 @@ void Renderer::DrawBars(PixelRect place, int windowWidth, int windowHeight) cons
     const int right = windowWidth - left - width;
     const int edge = std::min(kEdgeWidth, width);
     if (left > 0 || right > 0) {
-        const Texture leftBar(BarPicture(frame_->Read({0, 0, edge, height})));
-        const Texture rightBar(BarPicture(frame_->Read({width - edge, 0, edge, height})));
+        const Texture leftBar(BarPicture(ReadPicture({0, 0, edge, height})));
+        const Texture rightBar(BarPicture(ReadPicture({width - edge, 0, edge, height})));
         gl::StretchInWindow(leftBar, {0, bottom, left, height}, true);
         gl::StretchInWindow(rightBar, {left + width, bottom, right, height}, false);
     }
     if (top > 0 || bottom > 0) {
-        gl::FillWindow({0, bottom + height, windowWidth, top}, QuietAverage(frame_->Read({0, 0, width, edge})));
-        gl::FillWindow({0, 0, windowWidth, bottom}, QuietAverage(frame_->Read({0, height - edge, width, edge})));
+        gl::FillWindow({0, bottom + height, windowWidth, top}, QuietAverage(ReadPicture({0, 0, width, edge})));
+        gl::FillWindow({0, 0, windowWidth, bottom}, QuietAverage(ReadPicture({0, height - edge, width, edge})));
     }
 }
 

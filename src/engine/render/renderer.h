@@ -4,6 +4,7 @@
 
 #include "engine/render/changes.h"
 #include "engine/render/composition.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/mask_coverage.h"
 
 namespace hall {
@@ -18,7 +19,7 @@ public:
     bool DrawFrame();
 
     /// The picture that `DrawFrame` last made. Each frame draws only what has changed into the one before it.
-    Image LastFrame() const { return frame_ ? frame_->Read() : Image(); }
+    Image LastFrame() const;
     /// The game's picture as it would be drawn now, without the window's bars.
     Image Screenshot();
 
@@ -40,14 +41,17 @@ private:
 
     static Showing Look();
     Changes UpdateFrame(const Showing& showing);
+    void DrawPicture(const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
     void DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
     void Present(Window& window, PixelRect place, const Changes& changes);
+    Image ReadPicture(PixelRect area) const;
     /// Fills the window round the picture.
     void DrawBars(PixelRect place, int windowWidth, int windowHeight) const;
 
     MaskCoverage coverage_;
-    ChangeFinder changes_;  // It knows the composition of `shown_`.
-    std::unique_ptr<RenderTarget> frame_;
+    ChangeFinder changes_;                 // It knows the composition of `shown_`.
+    std::optional<gl::Surface> inWindow_;  // where the picture is drawn in a window that keeps it
+    std::unique_ptr<RenderTarget> frame_;  // the picture, for any other
     std::optional<Showing> shown_;
 };
 

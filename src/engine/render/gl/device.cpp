@@ -4,6 +4,7 @@
 // The extensions need the types above.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -112,7 +113,7 @@ struct Mapping {
 };
 
 /// The pixels of the target that a batch can touch.
-PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Texture& target) {
+PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Surface& target) {
     const Mapping toPixels(list.View(), {0, target.Size().y}, {target.Size().x, 0});
     const auto pixelAt = [&](Vec2 point) {
         const Vec2 place = point * toPixels.scale + toPixels.offset;
@@ -138,7 +139,8 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
     glUseProgram(program.id);
 
     // A texture is drawn upside down, which puts its top row first.
-    Mapping(view, {-1, 1}, {1, -1}).Set(program.toClip);
+    const bool upsideDown = pass.target.TopRowFirst();
+    Mapping(view, {-1, upsideDown ? 1.0F : -1.0F}, {1, upsideDown ? -1.0F : 1.0F}).Set(program.toClip);
     BindTexture(kPictureUnit, state.picture.texture, state.sharp);
     if (state.shader == Shader::Gray) glUniform1f(program.saturation, state.saturation);
     if (state.shader == Shader::Paint || state.shader == Shader::Scribble) {
@@ -160,7 +162,11 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
 /// are filled together, by one.
 void Clear(Rect view, const Pass& pass) {
     const PixelRect whole{0, 0, pass.target.Width(), pass.target.Height()};
-    if (pass.areas.size() == 1 && pass.areas.front() == whole) return Fill(std::nullopt, *pass.clear);
+    if (pass.areas.size() == 1 && pass.areas.front() == whole) {
+        // A window may have more round the picture.
+        return Fill(pass.target.TopRowFirst() ? std::nullopt : std::optional(pass.target.InFramebuffer(whole)),
+                    *pass.clear);
+    }
 
     const Mapping toPixels(view, {0, pass.target.Size().y}, pass.target.Size() * Vec2{1, 0});
     const auto inWorld = [&](int x, int y) { return (Vec2{1.0F * x, 1.0F * y} - toPixels.offset) / toPixels.scale; };
@@ -185,7 +191,7 @@ void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Pass& p
     const PixelRect reach = ReachOf(list, batch, pass.target);
     if (reach.width <= 0 || reach.height <= 0) return;
     Use(batch.state, list.View(), pass);
-    SetScissor(reach);
+    SetScissor(pass.target.InFramebuffer(reach));
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }
 
@@ -225,16 +231,46 @@ Image ReadTexture(unsigned texture, PixelRect area) {
     return image;
 }
 
+std::optional<Surface> Surface::Of(const Texture& texture) {
+    const unsigned handle = texture.Handle();
+    if (handle == 0) return std::nullopt;
+    return Surface(handle, {0, 0, texture.Width(), texture.Height()});
+}
+
+Image Surface::Read(PixelRect area) const {
+    if (TopRowFirst()) return ReadTexture(texture_, area);
+    Image upsideDown(area.width, area.height);
+    if (upsideDown.Empty()) return upsideDown;
+    const auto [x, y, width, height] = InFramebuffer(area);
+    BindTarget(0);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Pixels().data());
+    Image image(width, height);
+    for (int row = 0; row < height; ++row) {
+        std::ranges::copy(upsideDown.Pixels().subspan(static_cast<size_t>(row) * width, width),
+                          image.Pixels().begin() + static_cast<ptrdiff_t>(height - 1 - row) * width);
+    }
+    return image;
+}
+
+void Surface::Bind() const {
+    BindTarget(texture_);
+    glViewport(place_.x, place_.y, place_.width, place_.height);
+}
+
+PixelRect Surface::InFramebuffer(PixelRect area) const {
+    const int y = TopRowFirst() ? area.y : place_.height - area.y - area.height;
+    return {place_.x + area.x, place_.y + y, area.width, area.height};
+}
+
 void Draw(const DrawList& list, const Pass& pass) {
-    if (!Ready() || pass.target.Handle() == 0) return;
+    if (!Ready()) return;
     // Making a texture may bind another target, so all are made before ours is bound.
     for (const auto& [state, first, count] : list.Batches()) {
         for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
             if (use.texture) use.texture->Handle();
         }
     }
-    BindTarget(pass.target.Handle());
-    glViewport(0, 0, pass.target.Width(), pass.target.Height());
+    pass.target.Bind();
     if (pass.clear && !list.CoversView()) Clear(list.View(), pass);
     if (list.Batches().empty()) return;
 
@@ -243,16 +279,15 @@ void Draw(const DrawList& list, const Pass& pass) {
     for (const auto& batch : list.Batches()) DrawBatch(list, batch, pass);
 }
 
-void ShowInWindow(const Texture& picture, int left, int bottom, std::span<const PixelRect> areas) {
+void ShowInWindow(const Texture& picture, int left, int bottom) {
     if (picture.Handle() == 0) return;
     BindTarget(picture.Handle());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     SetScissor(std::nullopt);
-    const int top = bottom + picture.Height();
-    for (const auto [x, y, width, height] : areas) {
-        glBlitFramebuffer(x, y, x + width, y + height, left + x, top - y, left + x + width, top - y - height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    const int width = picture.Width();
+    const int height = picture.Height();
+    glBlitFramebuffer(0, 0, width, height, left, bottom + height, left + width, bottom, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void StretchInWindow(const Texture& picture, PixelRect area, bool mirrored) {
