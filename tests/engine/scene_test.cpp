@@ -47,6 +47,15 @@ private:
     void OnDestroyed() override { Note("destroyed"); }
 };
 
+/// Something that a component may also be, and that lies elsewhere within it.
+class Hearing {
+public:
+    virtual ~Hearing() = default;
+    int loudness = 3;
+};
+
+class Ear : public Component, public Hearing {};
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest() { Service<ComponentTypes>().Add("Probe", kComponentType<Probe>); }
@@ -81,6 +90,23 @@ TEST_F(SceneTest, WakesOnActivationStartsLaterAndIsDestroyedAtTheFramesEnd) {
     Object::Create("takes the freed place");
     EXPECT_FALSE(object);
     EXPECT_THROW(object->Show(), Fault);
+}
+
+TEST_F(SceneTest, CastsOfComponentsAgreeWithTheLanguagesOwnAlsoWhenRemembered) {
+    Object& object = Object::Create("both");
+    Component* probe = &object.Add<Probe>();
+    Component* ear = &object.Add<Ear>();
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(As<Hearing>(ear), dynamic_cast<Hearing*>(ear));
+        EXPECT_NE(static_cast<void*>(As<Hearing>(ear)), static_cast<void*>(ear));
+        EXPECT_EQ(As<Hearing>(ear)->loudness, 3);
+        EXPECT_EQ(As<Hearing>(probe), nullptr);
+        EXPECT_EQ(As<const Probe>(static_cast<const Component*>(probe)), probe);
+        EXPECT_EQ(As<Probe>(ear), nullptr);
+        EXPECT_EQ(As<Component>(ear), ear);
+        EXPECT_EQ(As<Probe>(static_cast<Component*>(nullptr)), nullptr);
+    }
+    EXPECT_EQ(object.TryGet<Hearing>(), dynamic_cast<Hearing*>(ear));
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {

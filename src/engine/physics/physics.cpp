@@ -17,7 +17,7 @@ bool Holds(const std::vector<Collider*>& colliders, const Collider& collider) {
 void Tell(Collider& collider, void (TriggerListener::*hook)(Collider&), Collider& other) {
     const std::vector<Component*> components = collider.Self().Components();
     for (Component* component : components) {
-        auto* listener = dynamic_cast<TriggerListener*>(component);
+        auto* listener = As<TriggerListener>(component);
         if (listener && component->IsAlive() && component->IsEnabled()) Guarded([&] { (listener->*hook)(other); });
     }
 }

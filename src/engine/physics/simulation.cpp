@@ -19,7 +19,7 @@ bool Falls(const RigidBody* body) { return body && body->IsRunning() && !body->i
 std::vector<Collider*> SolidsOn(const Object& object) {
     std::vector<Collider*> solids;
     for (Component* component : object.Components()) {
-        auto* collider = dynamic_cast<Collider*>(component);
+        auto* collider = As<Collider>(component);
         if (collider && collider->IsRunning() && !collider->isTrigger) solids.push_back(collider);
     }
     return solids;

@@ -21,9 +21,9 @@ struct Cast {
             if (!object->IsActive()) continue;
             for (Component* component : object->Components()) {
                 if (!component->IsRunning()) continue;
-                if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+                if (auto* drawable = As<Drawable>(component)) {
                     if (layers.Has(object->layer)) drawables.push_back({drawable->Sorting(), drawable});
-                } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component)) {
+                } else if (const auto* mask = As<const SpriteMask>(component)) {
                     masks.push_back(mask);
                 }
             }

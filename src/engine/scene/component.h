@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -90,5 +94,47 @@ private:
     bool ending_ = false;
     bool hasRoutines_ = false;
 };
+
+namespace detail {
+
+/// Whether components of a type are of another, for the types asked about last, each in the slot that it falls in.
+class KindMemory {
+public:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    Slot& For(const std::type_info& type) {
+        return slots_[reinterpret_cast<std::uintptr_t>(&type) / alignof(std::type_info) % slots_.size()];
+    }
+
+private:
+    std::array<Slot, 64> slots_{};
+};
+
+}  // namespace detail
+
+/// `dynamic_cast<T*>` for components. The library's compares the names of types as it climbs, and the engine asks
+/// often enough, every frame, for that to show; but the answer depends only on the component's own type, so it is
+/// remembered for each type.
+template <class T>
+T* As(Component* component) {
+    if (!component) return nullptr;
+    thread_local detail::KindMemory memory;
+    const std::type_info& type = typeid(*component);
+    detail::KindMemory::Slot& slot = memory.For(type);
+    if (slot.type != &type) slot = {&type, dynamic_cast<T*>(component) != nullptr};
+    if (!slot.is) return nullptr;
+    if constexpr (std::derived_from<T, Component>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+template <class T>
+const T* As(const Component* component) {
+    return As<const T>(const_cast<Component*>(component));
+}
 
 }  // namespace hall

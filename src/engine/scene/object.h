@@ -100,7 +100,7 @@ public:
     template <class T>
     T* TryGet() const {
         for (Component* component : components_) {
-            if (T* found = dynamic_cast<T*>(component)) return found;
+            if (T* found = As<T>(component)) return found;
         }
         return nullptr;
     }
@@ -132,7 +132,7 @@ public:
     std::vector<T*> AllWithin() const {
         std::vector<T*> all;
         for (Component* component : ComponentsWithin()) {
-            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+            if (T* found = As<T>(component)) all.push_back(found);
         }
         return all;
     }

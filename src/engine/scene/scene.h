@@ -21,7 +21,7 @@ public:
     T* Find() const {
         for (const auto& component : components_) {
             if (!component->IsAlive() || !component->Self().IsActive()) continue;
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }

@@ -13,7 +13,7 @@ template <class Listener>
 Component* Nearest(const Object* object) {
     for (; object; object = object->Parent()) {
         for (Component* component : object->Components()) {
-            if (component->IsRunning() && dynamic_cast<Listener*>(component)) return component;
+            if (component->IsRunning() && As<Listener>(component)) return component;
         }
     }
     return nullptr;

@@ -23,7 +23,7 @@ void TriggerEvent::OnTriggerExit(Collider& other) {
 void TriggerEvent::Update() {
     std::vector<Ref<Collider>> inside;
     for (const Component* component : Self().Components()) {
-        if (const auto* collider = dynamic_cast<const Collider*>(component)) {
+        if (const auto* collider = As<const Collider>(component)) {
             inside.insert(inside.end(), collider->Touching().begin(), collider->Touching().end());
         }
     }
