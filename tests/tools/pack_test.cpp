@@ -2,6 +2,9 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/cipher.h"
+#include "engine/assets/zip_reader.h"
+#include "engine/core/fault.h"
+#include "pack/archive_writer.h"
 #include "pack/packer.h"
 #include "support/scratch_folder.h"
 
@@ -185,6 +188,41 @@ TEST_F(Pack, NamesTheFileAndTheReasonOfBrokenContent) {
         folder.Write("content/" + file, text);
         EXPECT_THAT(Run(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(complaint))));
         std::filesystem::remove(folder / ("content/" + file));
+    }
+}
+
+TEST(Zip, WhatThePackerZipsIsUnzippedAsItWasAndDamageIsNamed) {
+    std::string noise(5000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+    const std::vector<pack::ArchiveEntry> entries{
+        {"atlas.json", std::string(3000, 'a') + "{}"}, {"page.zst", noise}, {"empty.json", ""}};
+    const std::string zip = pack::Zip(entries);  // deflated but for the page, which is stored
+    const std::vector<ZipEntry> read = Unzip(zip);
+    ASSERT_EQ(read.size(), entries.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].name, entries[i].name);
+        EXPECT_EQ(read[i].bytes, entries[i].bytes) << read[i].name;
+    }
+    EXPECT_THAT(Unzip(pack::Zip({})), IsEmpty());
+
+    const auto flipped = [&](std::string_view inside) {
+        std::string damaged = zip;
+        damaged[damaged.find(inside) + inside.size() / 2] ^= 1;
+        return damaged;
+    };
+    const std::pair<std::string, const char*> damages[] = {
+        {"", "cut short"},
+        {zip.substr(0, zip.size() - 30), "cut short"},
+        {flipped(noise.substr(100, 8)), "page.zst does not match its checksum"},
+        {flipped("PK\1\2"), "directory is garbled"},
+    };
+    for (const auto& [bytes, says] : damages) {
+        try {
+            Unzip(bytes);
+            ADD_FAILURE() << "no fault for " << says;
+        } catch (const Fault& fault) {
+            EXPECT_THAT(fault.what(), HasSubstr(says));
+        }
     }
 }
 

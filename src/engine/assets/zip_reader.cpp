@@ -1,47 +1,154 @@
 #include "engine/assets/zip_reader.h"
 
-#include <zip.h>
+#include <zlib.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/core/fault.h"
 
+// A zip is its entries, each after a local header, then a central directory that lists them, then an end record that
+// says where the directory is. Only what the packer writes is read: entries stored or deflated, no encryption, no
+// 64-bit sizes, one disk. Numbers are little-endian.
 namespace hall {
 namespace {
 
+constexpr uint32_t kLocalHeader = 0x04034b50;
+constexpr uint32_t kDirectoryEntry = 0x02014b50;
+constexpr uint32_t kEndRecord = 0x06054b50;
+constexpr size_t kLocalHeaderSize = 30;
+constexpr size_t kDirectoryEntrySize = 46;
+constexpr size_t kEndRecordSize = 22;
+constexpr size_t kLongestComment = 0xFFFF;
+constexpr uint16_t kStored = 0;
+constexpr uint16_t kDeflated = 8;
+constexpr uint16_t kEncrypted = 1;
+constexpr uint32_t kNeedsMoreBits = 0xFFFFFFFF;
 /// A damaged directory can claim any size.
-constexpr zip_uint64_t kLargestEntry = 64 << 20;
+constexpr uint32_t kLargestEntry = 64 << 20;
 
-ZipEntry ReadEntry(zip_t* zip, zip_uint64_t index) {
-    zip_stat_t facts{};
-    if (zip_stat_index(zip, index, 0, &facts) != 0) throw Fault(zip_strerror(zip));
-    if (facts.size > kLargestEntry) throw Fault(facts.name, " is too large");
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, index, 0), zip_fclose);
-    if (!file) throw Fault(facts.name, ": ", zip_strerror(zip));
+/// Reads numbers from a stretch of the archive, and throws when they would run past its end.
+class Reader {
+public:
+    Reader(std::string_view bytes, size_t at) : bytes_(bytes), at_(at) {}
 
-    // Only a read beyond the end makes libzip compare the checksum.
-    ZipEntry entry{facts.name, std::string(facts.size, '\0')};
-    char beyond = 0;
-    if (zip_fread(file.get(), entry.bytes.data(), facts.size) != std::ssize(entry.bytes) ||
-        zip_fread(file.get(), &beyond, 1) != 0) {
-        throw Fault(facts.name, " does not match its checksum");
+    uint16_t Short() {
+        const uint32_t low = Byte();
+        return static_cast<uint16_t>(low | Byte() << 8);
+    }
+    uint32_t Long() {
+        const uint32_t low = Short();
+        return low | static_cast<uint32_t>(Short()) << 16;
+    }
+    std::string_view Take(size_t count) {
+        if (count > bytes_.size() - std::min(at_, bytes_.size())) throw Fault("it is cut short or garbled");
+        const std::string_view taken = bytes_.substr(at_, count);
+        at_ += count;
+        return taken;
+    }
+    void Skip(size_t count) { Take(count); }
+    size_t At() const { return at_; }
+
+private:
+    uint32_t Byte() { return static_cast<uint8_t>(Take(1).front()); }
+
+    std::string_view bytes_;
+    size_t at_;
+};
+
+/// The end record, searched for backwards past a comment.
+size_t FindEndRecord(std::string_view zip) {
+    if (zip.size() < kEndRecordSize) throw Fault("it is cut short or garbled");
+    const size_t earliest = zip.size() - std::min(zip.size(), kEndRecordSize + kLongestComment);
+    for (size_t at = zip.size() - kEndRecordSize + 1; at-- > earliest;) {
+        Reader record(zip, at);
+        if (record.Long() != kEndRecord) continue;
+        record.Skip(16);
+        if (record.Short() == zip.size() - at - kEndRecordSize) return at;
+    }
+    throw Fault("it is cut short or garbled");
+}
+
+std::string Inflate(std::string_view packed, uint32_t size, const std::string& name) {
+    std::string bytes(size, '\0');
+    z_stream stream{};
+    // Negative window bits: raw deflate, as a zip holds it.
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw Fault(name, " can't be unpacked");
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = size;
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == size;
+    inflateEnd(&stream);
+    if (!whole) throw Fault(name, " is garbled");
+    return bytes;
+}
+
+ZipEntry ReadEntry(std::string_view zip, Reader& directory) {
+    if (directory.Long() != kDirectoryEntry) throw Fault("its directory is garbled");
+    directory.Skip(4);
+    const uint16_t flags = directory.Short();
+    const uint16_t method = directory.Short();
+    directory.Skip(4);
+    const uint32_t checksum = directory.Long();
+    const uint32_t packedSize = directory.Long();
+    const uint32_t size = directory.Long();
+    const uint16_t nameLength = directory.Short();
+    const uint16_t extraLength = directory.Short();
+    const uint16_t commentLength = directory.Short();
+    directory.Skip(8);
+    const uint32_t localAt = directory.Long();
+    std::string name(directory.Take(nameLength));
+    directory.Skip(extraLength + commentLength);
+
+    if (flags & kEncrypted) throw Fault(name, " is encrypted");
+    if (packedSize == kNeedsMoreBits || size == kNeedsMoreBits || localAt == kNeedsMoreBits) {
+        throw Fault(name, " needs 64-bit sizes");
+    }
+    if (size > kLargestEntry) throw Fault(name, " is too large");
+
+    Reader local(zip, localAt);
+    if (local.Long() != kLocalHeader) throw Fault(name, " is garbled");
+    local.Skip(22);
+    const uint16_t localNameLength = local.Short();
+    const uint16_t localExtraLength = local.Short();
+    if (local.Take(localNameLength) != name) throw Fault(name, " is listed under another name");
+    local.Skip(localExtraLength);
+    const std::string_view packed = local.Take(packedSize);
+
+    ZipEntry entry{name, {}};
+    if (method == kStored) {
+        if (packedSize != size) throw Fault(name, " is garbled");
+        entry.bytes = packed;
+    } else if (method == kDeflated) {
+        entry.bytes = Inflate(packed, size, name);
+    } else {
+        throw Fault(name, " is packed in a way that is not read here");
+    }
+    const auto* data = reinterpret_cast<const Bytef*>(entry.bytes.data());
+    if (crc32_z(crc32_z(0, nullptr, 0), data, entry.bytes.size()) != checksum) {
+        throw Fault(name, " does not match its checksum");
     }
     return entry;
 }
 
 }  // namespace
 
-std::vector<ZipEntry> Unzip(std::string_view bytes) {
-    // libzip would take no bytes at all for an empty archive.
-    zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(
-        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr) : nullptr, zip_discard);
-    if (!zip) {
-        zip_source_free(source);
-        throw Fault("it is cut short or garbled");
-    }
+std::vector<ZipEntry> Unzip(std::string_view zip) {
+    Reader end(zip, FindEndRecord(zip) + 4);
+    const uint16_t disk = end.Short();
+    const uint16_t directoryDisk = end.Short();
+    const uint16_t entriesHere = end.Short();
+    const uint16_t entryCount = end.Short();
+    const uint32_t directorySize = end.Long();
+    const uint32_t directoryAt = end.Long();
+    if (disk != 0 || directoryDisk != 0 || entriesHere != entryCount) throw Fault("it spans several disks");
+    if (directoryAt > zip.size() || directorySize > zip.size() - directoryAt) throw Fault("it is cut short or garbled");
+
+    Reader directory(zip.substr(0, directoryAt + directorySize), directoryAt);
     std::vector<ZipEntry> entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip.get(), 0); ++i) entries.push_back(ReadEntry(zip.get(), i));
+    for (int i = 0; i < entryCount; ++i) entries.push_back(ReadEntry(zip, directory));
     return entries;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/system/late_library.h"
 
 namespace hall {
 namespace {
@@ -18,15 +19,39 @@ constexpr std::array kFallbacks{Fonts::kDefault, std::string_view("Font/ChineseS
 /// Text is measured at this one large size, so that lines break alike in every window.
 constexpr int kMeasuringSize = 512;
 
+/// Text brings a shaper and a dozen other libraries, which the first frame, drawing none, need not wait for.
+struct TextLibrary : LateLibrary {
+    TextLibrary() : LateLibrary("libSDL2_ttf-2.0.so.0") {
+        if (!IsWhole()) LogError("Text can't be drawn: SDL2_ttf is missing or too old");
+    }
+
+    HALL_LATE_FUNCTION(TTF_CloseFont);
+    HALL_LATE_FUNCTION(TTF_FontAscent);
+    HALL_LATE_FUNCTION(TTF_GlyphIsProvided32);
+    HALL_LATE_FUNCTION(TTF_GlyphMetrics32);
+    HALL_LATE_FUNCTION(TTF_Init);
+    HALL_LATE_FUNCTION(TTF_OpenFontRW);
+    HALL_LATE_FUNCTION(TTF_Quit);
+    HALL_LATE_FUNCTION(TTF_RenderGlyph32_Blended);
+    HALL_LATE_FUNCTION(TTF_SetFontHinting);
+    HALL_LATE_FUNCTION(TTF_SetFontSize);
+};
+
+const TextLibrary& Ttf() {
+    static const TextLibrary library;
+    return library;
+}
+
 struct CloseFont {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const { Ttf().TTF_CloseFont(font); }
 };
 using FontHandle = std::unique_ptr<TTF_Font, CloseFont>;
 
 FontHandle OpenFont(const std::string& bytes) {
+    if (!Ttf().IsWhole()) return nullptr;
     FontHandle font(
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
-    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        Ttf().TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
+    if (font) Ttf().TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
 
@@ -37,23 +62,25 @@ public:
     explicit Face(std::string bytes) : bytes_(std::move(bytes)), ruler_(OpenFont(bytes_)), pen_(OpenFont(bytes_)) {}
 
     bool IsOpen() const { return ruler_ && pen_; }
-    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(ruler_.get(), character) != 0; }
+    bool Has(char32_t character) const { return Ttf().TTF_GlyphIsProvided32(ruler_.get(), character) != 0; }
 
     float Advance(char32_t character) {
         const auto [entry, isNew] = advances_.try_emplace(character);
-        if (isNew) TTF_GlyphMetrics32(ruler_.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
+        if (isNew)
+            Ttf().TTF_GlyphMetrics32(ruler_.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
         return static_cast<float>(entry->second) / kMeasuringSize;
     }
 
     GlyphPicture Render(char32_t character, int pixelSize) {
-        if (std::exchange(penSize_, pixelSize) != pixelSize) TTF_SetFontSize(pen_.get(), pixelSize);
-        SDL_Surface* surface = TTF_RenderGlyph32_Blended(pen_.get(), character, {255, 255, 255, 255});
+        if (std::exchange(penSize_, pixelSize) != pixelSize) Ttf().TTF_SetFontSize(pen_.get(), pixelSize);
+        SDL_Surface* surface = Ttf().TTF_RenderGlyph32_Blended(pen_.get(), character, {255, 255, 255, 255});
         if (!surface) return {};
         // The surface starts at the pen and at the line's top, unless the glyph reaches further.
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(pen_.get(), character, &left, nullptr, nullptr, &top, nullptr);
-        GlyphPicture glyph{{surface->w, surface->h}, std::min(left, 0), std::max(top, TTF_FontAscent(pen_.get()))};
+        Ttf().TTF_GlyphMetrics32(pen_.get(), character, &left, nullptr, nullptr, &top, nullptr);
+        GlyphPicture glyph{
+            {surface->w, surface->h}, std::min(left, 0), std::max(top, Ttf().TTF_FontAscent(pen_.get()))};
         for (int y = 0; y < surface->h; ++y) {
             const Uint32* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
             for (int x = 0; x < surface->w; ++x) glyph.coverage.At(x, y) = row[x] >> 24;
@@ -70,11 +97,11 @@ private:
     std::unordered_map<char32_t, int> advances_;
 };
 
-Fonts::Fonts() { TTF_Init(); }
+Fonts::Fonts() = default;
 
 Fonts::~Fonts() {
     faces_.clear();
-    TTF_Quit();
+    if (std::exchange(started_, false)) Ttf().TTF_Quit();
 }
 
 bool Fonts::Has(const std::string& font, char32_t character) { return FaceWith(font, character) != nullptr; }
@@ -91,6 +118,7 @@ GlyphPicture Fonts::Render(const std::string& font, char32_t character, int pixe
 
 Fonts::Face* Fonts::Open(std::string_view font) {
     if (const auto known = faces_.find(font); known != faces_.end()) return known->second.get();
+    if (!started_ && Ttf().IsWhole()) started_ = Ttf().TTF_Init() == 0;
     auto face = std::make_unique<Face>(Service<Resources>().Read(font).value_or(""));
     if (!face->IsOpen()) {
         LogWarning("Font not found: ", font);

@@ -51,6 +51,7 @@ private:
     Face* FaceWith(const std::string& font, char32_t character);
 
     std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
+    bool started_ = false;  // The library is loaded and started when the first font is opened.
 };
 
 }  // namespace hall
