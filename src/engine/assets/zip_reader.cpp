@@ -16,8 +16,6 @@ namespace {
 constexpr uint32_t kLocalHeader = 0x04034b50;
 constexpr uint32_t kDirectoryEntry = 0x02014b50;
 constexpr uint32_t kEndRecord = 0x06054b50;
-constexpr size_t kLocalHeaderSize = 30;
-constexpr size_t kDirectoryEntrySize = 46;
 constexpr size_t kEndRecordSize = 22;
 constexpr size_t kLongestComment = 0xFFFF;
 constexpr uint16_t kStored = 0;
