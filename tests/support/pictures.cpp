@@ -36,7 +36,11 @@ SpritePtr MakeSprite(const std::string& name) {
     const std::map<std::string, Pixel> plain{
         {"red", kRed}, {"green", kGreen}, {"blue", kBlue}, {"white", {255, 255, 255, 255}}};
     if (plain.contains(name)) return Paint(100, 100, [pixel = plain.at(name)](int, int) { return pixel; });
-    if (name == "disc") return Paint(100, 100, DiscPixel);
+    if (name == "disc") {
+        auto disc = std::make_shared<Sprite>(*Paint(100, 100, DiscPixel));
+        disc->solid = {17, 17, 66, 66};  // the square inside its edge
+        return disc;
+    }
     if (name == "flag") return Paint(100, 100, [](int, int y) { return y < 50 ? kRed : kBlue; });
     const auto green = [](int, int) { return kGreen; };
     if (name == "wall") return Paint(768, 1708, green, /*opaque=*/true);

@@ -18,6 +18,8 @@ constexpr int kPageSide = 510;
 constexpr size_t kMostSharingPixels = 128 * 128;
 /// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusion = 2;
+/// A solid rectangle smaller than this each way hides too little of what lies under it to be worth noting.
+constexpr int kLeastSolidSide = 48;
 
 struct Placement {
     size_t sprite = 0;
@@ -123,7 +125,11 @@ Json Describe(const Drawing& drawing, const Raster& raster, size_t page, const P
                    {"trim", {raster.box.x, raster.box.y}},
                    {"pivot", {-drawing.left, -drawing.top}}};
     if (drawing.IsSliced()) sprite["border"] = drawing.border;
-    if (raster.picture.IsOpaque()) sprite["opaque"] = true;
+    if (raster.picture.IsOpaque()) {
+        sprite["opaque"] = true;
+    } else if (const PixelBox solid = raster.picture.SolidBox(); solid.width >= kLeastSolidSide && solid.height >= kLeastSolidSide) {
+        sprite["solid"] = {solid.x, solid.y, solid.width, solid.height};
+    }
     return sprite;
 }
 
@@ -148,7 +154,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 }
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
-    Fingerprint fingerprint("atlas 3");
+    Fingerprint fingerprint("atlas 4");
     fingerprint.Add(Json{kPageSide, kMostSharingPixels}.dump());
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());

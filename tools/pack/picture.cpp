@@ -50,6 +50,28 @@ bool Picture::IsOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return AlphaOf(pixel) == kSolid; });
 }
 
+PixelBox Picture::SolidBox() const {
+    // Row by row, each column's run of solid pixels ending there is a bar, and the largest rectangle under the bars
+    // is found with a stack of those still rising.
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    PixelBox best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) run[x] = AlphaOf(At(x, y)) == kSolid ? run[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[rising.back()] >= run[x]) {
+                const int tall = run[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (tall * (x - left) > best.width * best.height) best = {left, y - tall + 1, x - left, tall};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 Picture Picture::Crop(const PixelBox& box) const {
     Picture part(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {

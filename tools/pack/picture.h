@@ -31,6 +31,8 @@ struct Picture {
     /// The smallest box round all that is not transparent.
     PixelBox Ink() const;
     bool IsOpaque() const;
+    /// The largest rectangle in which every pixel is solid; empty for none.
+    PixelBox SolidBox() const;
     Picture Crop(const PixelBox& box) const;
 
     /// A PNG file, whose alpha is straight as that format demands.

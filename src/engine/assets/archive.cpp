@@ -36,6 +36,10 @@ SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
                   .trim = PairOf(json["trim"]),
                   .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
                   .opaque = json.Has("opaque")};
+    if (sprite.opaque) sprite.solid = {0, 0, sprite.source.width, sprite.source.height};
+    if (const Json solid = json["solid"]; solid.IsArray()) {
+        sprite.solid = {solid[0].Int(), solid[1].Int(), solid[2].Int(), solid[3].Int()};
+    }
     if (const Json border = json["border"]; border.IsArray()) {
         sprite.border = {border[0].Float(), border[1].Float(), border[2].Float(), border[3].Float()};
     }

@@ -12,6 +12,9 @@ namespace {
 constexpr float kLeastSharpTexels = 128 * 128;
 constexpr float kPixelTolerance = 0.01F;
 constexpr float kWorldTolerance = 0.001F;
+/// How many texels from the one under a pixel's centre filtering may reach.
+constexpr int kFilterReach = 1;
+constexpr int kQuadCorners = 6;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -69,6 +72,15 @@ public:
         return {left, top, std::max(0, Column(clip.Max().x) - left), std::max(0, Row(clip.y) - top)};
     }
 
+    /// The pixels that lie wholly inside an area of the world.
+    PixelRect WhollyIn(Rect area) const {
+        const int left = static_cast<int>(std::ceil((area.x - view_.x) / perPixel_.x));
+        const int right = static_cast<int>(std::floor((area.Max().x - view_.x) / perPixel_.x));
+        const int top = static_cast<int>(std::ceil(PixelsDown(area.Max().y)));
+        const int bottom = static_cast<int>(std::floor(PixelsDown(area.y)));
+        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+
     /// Rows in bands of this many pixels, for finding what lies near a place quickly.
     static constexpr int kBandHeight = 32;
     int Bands() const { return (height_ + kBandHeight - 1) / kBandHeight; }
@@ -87,6 +99,63 @@ private:
     Vec2 perPixel_;
     int width_;
     int height_;
+};
+
+/// The part of an area that a cover hides from all drawn before the vertex `from`.
+struct Hidden {
+    PixelRect pixels;
+    int from = 0;
+};
+
+/// `from` without `hole`: up to four rectangles.
+void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRect>& into) {
+    const PixelRect inside = Overlap(from, hole);
+    if (inside.width <= 0 || inside.height <= 0) return into.push_back(from);
+    const int below = inside.y + inside.height;
+    const int right = inside.x + inside.width;
+    const PixelRect parts[] = {{from.x, from.y, from.width, inside.y - from.y},
+                               {from.x, below, from.width, from.y + from.height - below},
+                               {from.x, inside.y, inside.x - from.x, inside.height},
+                               {right, inside.y, from.x + from.width - right, inside.height}};
+    for (const PixelRect& part : parts) {
+        if (part.width > 0 && part.height > 0) into.push_back(part);
+    }
+}
+
+/// What can be seen of one area, in the world, of the triangles that a batch draws: the area within the batch's clip,
+/// less what the covers that come later hide.
+class Visible {
+public:
+    void Start(PixelRect shown) {
+        shown_ = shown;
+        stale_ = true;
+    }
+
+    /// For the triangle that begins at the vertex `corner`. The corners asked about only grow.
+    const std::vector<Rect>& At(int corner, const std::vector<Hidden>& hidden, const PixelGrid& grid) {
+        while (next_ < hidden.size() && hidden[next_].from <= corner) ++next_, stale_ = true;
+        if (std::exchange(stale_, false)) Gather(hidden, grid);
+        return pieces_;
+    }
+
+private:
+    void Gather(const std::vector<Hidden>& hidden, const PixelGrid& grid) {
+        std::vector<PixelRect> parts;
+        if (shown_.width > 0 && shown_.height > 0) parts.push_back(shown_);
+        std::vector<PixelRect> left;
+        for (size_t index = next_; index < hidden.size() && !parts.empty(); ++index) {
+            left.clear();
+            for (const PixelRect& part : parts) Subtract(part, hidden[index].pixels, left);
+            parts.swap(left);
+        }
+        pieces_.clear();
+        for (const PixelRect& part : parts) pieces_.push_back(grid.InWorld(part));
+    }
+
+    PixelRect shown_;
+    size_t next_ = 0;
+    bool stale_ = true;
+    std::vector<Rect> pieces_;
 };
 
 /// A triangle, or what is left of it once a rectangle has cut it: at most seven corners.
@@ -163,8 +232,33 @@ void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, R
     const Rect texels{static_cast<float>(sprite.source.x) + shown.x - ink.x,
                       static_cast<float>(sprite.source.y) + ink.Max().y - shown.Max().y, shown.width, shown.height};
     DrawState state = StateFor(sprite.texture.get(), material);
-    state.opaque = sprite.opaque && tint.a >= 1 && !material && masking_ == Masking::None;
-    AddTexels(state, texels, toWorld, shownArea, tint);
+    const bool solid = tint.a >= 1 && !material && masking_ == Masking::None;
+    state.opaque = sprite.opaque && solid;
+    if (AddTexels(state, texels, toWorld, shownArea, tint) && solid) {
+        AddCover(sprite, shown, part, area, toWorld, state.clip);
+    }
+}
+
+void DrawList::AddCover(const Sprite& sprite, Rect shown, Rect part, Rect area, const Affine& toWorld,
+                        const std::optional<Rect>& clip) {
+    const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
+    const PixelRect& solid = sprite.solid;
+    if (!upright || solid.width <= 2 * kFilterReach || solid.height <= 2 * kFilterReach) return;
+    // Filtering mixes texels next to each other, so a texel at the edge of the solid part counts as not solid.
+    const Rect ink = sprite.InkOnCanvas();
+    const Rect onCanvas{ink.x + static_cast<float>(solid.x + kFilterReach),
+                        ink.Max().y - static_cast<float>(solid.y + solid.height - kFilterReach),
+                        static_cast<float>(solid.width - 2 * kFilterReach),
+                        static_cast<float>(solid.height - 2 * kFilterReach)};
+    const Rect covered = Intersection(onCanvas, shown);
+    if (covered.width <= 0 || covered.height <= 0) return;
+    const Vec2 stretch = area.Size() / part.Size();
+    Rect inWorld = toWorld.Bounds(Rect::Between(area.Min() + (covered.Min() - part.Min()) * stretch,
+                                                area.Min() + (covered.Max() - part.Min()) * stretch));
+    if (clip) inWorld = Intersection(inWorld, *clip);
+    if (inWorld.width > 0 && inWorld.height > 0) {
+        covers_.push_back({inWorld, static_cast<int>(vertices_.size()) - kQuadCorners});
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
@@ -222,14 +316,21 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             bands[band].push_back(index);
         }
     }
-    std::vector<std::optional<Rect>> pieces(areas.size());
+    // What the covers hide of each area, in the order in which they are drawn.
+    std::vector<std::vector<Hidden>> hidden(areas.size());
+    for (const Cover& cover : covers_) {
+        const PixelRect pixels = grid.WhollyIn(cover.area);
+        for (size_t index = 0; index < areas.size(); ++index) {
+            const PixelRect part = Overlap(pixels, areas[index]);
+            if (part.width > 0 && part.height > 0) hidden[index].push_back({part, cover.from});
+        }
+    }
+    std::vector<Visible> visible(areas.size());
     std::vector<int> lastMet(areas.size(), -1);
 
     for (const Batch& batch : batches_) {
         for (size_t index = 0; index < areas.size(); ++index) {
-            const PixelRect piece =
-                batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip)) : areas[index];
-            pieces[index] = piece.width > 0 && piece.height > 0 ? std::optional(grid.InWorld(piece)) : std::nullopt;
+            visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip)) : areas[index]);
         }
         const int first = static_cast<int>(cut.vertices_.size());
         for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
@@ -238,8 +339,10 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             for (int band = grid.BandAt(bounds.Max().y); band <= grid.BandAt(bounds.y); ++band) {
                 for (const int index : bands[band]) {
                     // An area over several bands is met once.
-                    if (std::exchange(lastMet[index], corner) == corner || !pieces[index]) continue;
-                    cut.AddCut(triangle, *pieces[index], bounds);
+                    if (std::exchange(lastMet[index], corner) == corner) continue;
+                    for (const Rect& piece : visible[index].At(corner, hidden[index], grid)) {
+                        cut.AddCut(triangle, piece, bounds);
+                    }
                 }
             }
         }
@@ -296,17 +399,18 @@ DrawState DrawList::StateFor(const Texture* texture, const Material* material) c
     return state;
 }
 
-void DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint) {
+bool DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint) {
     const Pixel pixel = ToPixel(tint);
     const Rect bounds = toWorld.Bounds(area);
-    if (pixel.a == 0 || bounds.width <= 0 || bounds.height <= 0) return;
-    if (!bounds.Overlaps(view_) || (state.clip && !bounds.Overlaps(*state.clip))) return;
+    if (pixel.a == 0 || bounds.width <= 0 || bounds.height <= 0) return false;
+    if (!bounds.Overlaps(view_) || (state.clip && !bounds.Overlaps(*state.clip))) return false;
 
     const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
     state.sharp = upright && LiesOnPixels(texels, bounds);
     if (upright && state.opaque && !state.clip && Covers(bounds, view_)) {
         vertices_.clear();
         batches_.clear();
+        covers_.clear();
         coversView_ = true;
     }
 
@@ -318,8 +422,9 @@ void DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Re
     const Vertex bottomRight{toWorld.Point({area.Max().x, area.y}), to, pixel};
     const Vertex topRight{toWorld.Point(area.Max()), {to.x, from.y}, pixel};
     const Vertex topLeft{toWorld.Point({area.x, area.Max().y}), from, pixel};
-    Extend(state, 6);
+    Extend(state, kQuadCorners);
     vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    return true;
 }
 
 bool DrawList::LiesOnPixels(Rect texels, Rect bounds) const {

@@ -114,8 +114,21 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
+    /// A part of the world that a picture, from the vertex `from` on, fills with solid pixels: whatever was drawn there
+    /// before it cannot be seen.
+    struct Cover {
+        Rect area;
+        int from = 0;
+
+        bool operator==(const Cover&) const = default;
+    };
+
     DrawState StateFor(const Texture* texture, const Material* material) const;
-    void AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint);
+    /// False when the quad was dropped, because nothing of it would be seen.
+    bool AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint);
+    /// Notes the solid part of a sprite's `shown` part of its canvas, just added over `area`, as a cover.
+    void AddCover(const Sprite& sprite, Rect shown, Rect part, Rect area, const Affine& toWorld,
+                  const std::optional<Rect>& clip);
     bool LiesOnPixels(Rect texels, Rect bounds) const;
     void Extend(const DrawState& state, int count);
     /// The part of a triangle, whose bounds are given, that lies in `piece`, without a batch.
@@ -126,6 +139,7 @@ private:
     bool coversView_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
     std::vector<Rect> clips_;
     Masking masking_ = Masking::None;
     int maskSet_ = 0;

@@ -28,6 +28,7 @@ struct Sprite {
     Vec2 pivot{0.5F, 0.5F};  ///< in fractions of the canvas from its bottom left
     Border border;
     bool opaque = false;  ///< every pixel of the ink is solid, so it can be drawn without blending
+    PixelRect solid;      ///< a part of the ink, from its top left, where every pixel is solid; empty for none
 
     /// A sprite of a whole texture, named like it. None for no texture.
     static SpritePtr FromTexture(TexturePtr texture, Vec2 pivot = {0.5F, 0.5F});
