@@ -204,6 +204,33 @@ TEST_F(Rendering, SparesWhatCannotBeSeen) {
     EXPECT_EQ(list.Batches()[1].count, 12);
 }
 
+TEST_F(Rendering, DrawsInPartsNothingThatASolidPartHides) {
+    const SpritePtr red = Named("red");
+    const SpritePtr disc = Named("disc");
+    const auto cutUnder = [&](const Affine& place, Color tint) {
+        DrawList list(WorldView(), kPixelsPerUnit);
+        list.AddSprite(*red, {}, kWhite);
+        list.AddSprite(*disc, place, tint);
+        list.AddSprite(*red, {}, kWhite.WithAlpha(0.5F));
+        const PixelRect middle{374, 502, 20, 20};  // inside the disc's solid square
+        return list.CutTo({&middle, 1}, 768, 1024).Batches();
+    };
+    const auto texturesOf = [](const std::vector<DrawList::Batch>& batches) {
+        std::vector<std::pair<const Texture*, bool>> drawn;
+        for (const auto& batch : batches) drawn.emplace_back(batch.state.picture.texture, batch.state.opaque);
+        return drawn;
+    };
+    // The red under the disc is left out, and the disc's inside is drawn without blending.
+    EXPECT_THAT(texturesOf(cutUnder({}, kWhite)),
+                testing::ElementsAre(std::pair(disc->texture.get(), true), std::pair(red->texture.get(), false)));
+    // Turned or see-through, it hides nothing.
+    for (const auto& [place, tint] : {std::pair(Affine::Of({}, 30, {1, 1}), kWhite), std::pair(Affine{}, kWhite.WithAlpha(0.9F))}) {
+        EXPECT_THAT(texturesOf(cutUnder(place, tint)),
+                    testing::ElementsAre(std::pair(red->texture.get(), false), std::pair(disc->texture.get(), false),
+                                         std::pair(red->texture.get(), false)));
+    }
+}
+
 TEST_F(Rendering, DrawsAgainOnlyWhenThePictureChanged) {
     Object& scene = run.Build(R"({"children": [
         {"name": "parked", "position": [0, 20], "SpriteRenderer": {"sprite": "red"}},

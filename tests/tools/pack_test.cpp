@@ -56,7 +56,9 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
     Draw("cake/a.svg", R"(
         <sprite name="drip" box="-20 0 40 100"><rect x="-10" y="50" width="10" height="20" fill="red" opacity=".5"/></sprite>
         <sprite name="panel" size="30 30" border="1 2 3 4"><circle r="5"/></sprite>
-        <sprite name="wall" size="20 10" texture="true"><rect x="-10" y="-5" width="20" height="10" fill="red"/></sprite>)");
+        <sprite name="wall" size="20 10" texture="true"><rect x="-10" y="-5" width="20" height="10" fill="red"/></sprite>
+        <sprite name="ell" size="120 120"><rect x="-50" y="-50" width="100" height="60" fill="red"/>
+                                          <rect x="-50" y="-50" width="40" height="100" fill="red"/></sprite>)");
     ASSERT_THAT(Run(), IsEmpty());
 
     const SpritePtr drip = SpriteNamed("drip");
@@ -66,6 +68,10 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
     EXPECT_EQ(drip->ReadInk().At(0, 0), Pixel{});
     EXPECT_EQ(drip->ReadInk().At(1, 1), (Pixel{128, 0, 0, 128}));
     EXPECT_FALSE(drip->opaque);
+    EXPECT_EQ(drip->solid, PixelRect{});
+    // The largest solid rectangle of the ink, and all of an opaque one.
+    EXPECT_EQ(SpriteNamed("ell")->solid, (PixelRect{1, 1, 100, 60}));  // the ink keeps a clear pixel round it
+    EXPECT_EQ(SpriteNamed("wall")->solid, (PixelRect{0, 0, 20, 10}));
 
     EXPECT_EQ(SpriteNamed("panel")->source.width, 30);
     EXPECT_EQ(SpriteNamed("panel")->border.bottom, 4);

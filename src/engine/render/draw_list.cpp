@@ -122,8 +122,8 @@ void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRec
     }
 }
 
-/// What can be seen of one area, in the world, of the triangles that a batch draws: the area within the batch's clip,
-/// less what the covers that come later hide.
+/// What can be seen of one area of the triangles that a batch draws: the area within the batch's clip, less what the
+/// covers that come later hide. Asked about triangles in the order in which they are drawn.
 class Visible {
 public:
     void Start(PixelRect shown) {
@@ -131,31 +131,35 @@ public:
         stale_ = true;
     }
 
-    /// For the triangle that begins at the vertex `corner`. The corners asked about only grow.
-    const std::vector<Rect>& At(int corner, const std::vector<Hidden>& hidden, const PixelGrid& grid) {
+    /// The pixels that the triangle beginning at the vertex `corner` may touch.
+    const std::vector<PixelRect>& At(int corner, const std::vector<Hidden>& hidden) {
         while (next_ < hidden.size() && hidden[next_].from <= corner) ++next_, stale_ = true;
-        if (std::exchange(stale_, false)) Gather(hidden, grid);
-        return pieces_;
+        if (std::exchange(stale_, false)) Gather(hidden);
+        return parts_;
+    }
+
+    /// What the cover that the triangle last asked about belongs to hides itself, if it belongs to one.
+    const Hidden* Own(int corner, const std::vector<Hidden>& hidden) const {
+        const Hidden* last = next_ > 0 ? &hidden[next_ - 1] : nullptr;
+        return last && corner < last->from + kQuadCorners ? last : nullptr;
     }
 
 private:
-    void Gather(const std::vector<Hidden>& hidden, const PixelGrid& grid) {
-        std::vector<PixelRect> parts;
-        if (shown_.width > 0 && shown_.height > 0) parts.push_back(shown_);
-        std::vector<PixelRect> left;
-        for (size_t index = next_; index < hidden.size() && !parts.empty(); ++index) {
-            left.clear();
-            for (const PixelRect& part : parts) Subtract(part, hidden[index].pixels, left);
-            parts.swap(left);
+    void Gather(const std::vector<Hidden>& hidden) {
+        parts_.clear();
+        if (shown_.width > 0 && shown_.height > 0) parts_.push_back(shown_);
+        for (size_t index = next_; index < hidden.size() && !parts_.empty(); ++index) {
+            left_.clear();
+            for (const PixelRect& part : parts_) Subtract(part, hidden[index].pixels, left_);
+            parts_.swap(left_);
         }
-        pieces_.clear();
-        for (const PixelRect& part : parts) pieces_.push_back(grid.InWorld(part));
     }
 
     PixelRect shown_;
     size_t next_ = 0;
     bool stale_ = true;
-    std::vector<Rect> pieces_;
+    std::vector<PixelRect> parts_;
+    std::vector<PixelRect> left_;
 };
 
 /// A triangle, or what is left of it once a rectangle has cut it: at most seven corners.
@@ -302,9 +306,6 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 }
 
 DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height) const {
-    DrawList cut(view_, pixelsPerUnit_);
-    cut.coversView_ = coversView_;
-    cut.vertices_.reserve(vertices_.size());
     const PixelGrid grid(view_, width, height);
 
     // The areas that reach each band of rows, so that a triangle is held only against those near it.
@@ -328,7 +329,15 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     std::vector<Visible> visible(areas.size());
     std::vector<int> lastMet(areas.size(), -1);
 
+    // The solid insides of the covers hide all that came before them, and no two of them overlap once the later ones
+    // are cut away, so they are drawn first and without blending, which costs much less.
+    DrawList cut(view_, pixelsPerUnit_);
+    DrawList insides(view_, pixelsPerUnit_);
+    cut.vertices_.reserve(vertices_.size());
+    std::vector<PixelRect> rim;
     for (const Batch& batch : batches_) {
+        DrawState inside = batch.state;
+        inside.opaque = true;
         for (size_t index = 0; index < areas.size(); ++index) {
             visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip)) : areas[index]);
         }
@@ -340,16 +349,42 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
                 for (const int index : bands[band]) {
                     // An area over several bands is met once.
                     if (std::exchange(lastMet[index], corner) == corner) continue;
-                    for (const Rect& piece : visible[index].At(corner, hidden[index], grid)) {
-                        cut.AddCut(triangle, piece, bounds);
+                    const std::vector<PixelRect>& parts = visible[index].At(corner, hidden[index]);
+                    const Hidden* own = visible[index].Own(corner, hidden[index]);
+                    if (!own) {
+                        for (const PixelRect& part : parts) cut.AddCut(triangle, grid.InWorld(part), bounds);
+                        continue;
                     }
+                    rim.clear();
+                    for (const PixelRect& part : parts) {
+                        Subtract(part, own->pixels, rim);
+                        const PixelRect solid = Overlap(part, own->pixels);
+                        if (solid.width <= 0 || solid.height <= 0) continue;
+                        insides.Extend(inside, 0);
+                        const size_t before = insides.vertices_.size();
+                        insides.AddCut(triangle, grid.InWorld(solid), bounds);
+                        insides.batches_.back().count += static_cast<int>(insides.vertices_.size() - before);
+                    }
+                    for (const PixelRect& part : rim) cut.AddCut(triangle, grid.InWorld(part), bounds);
                 }
             }
         }
         const int count = static_cast<int>(cut.vertices_.size()) - first;
         if (count > 0) cut.batches_.push_back({batch.state, first, count});
     }
-    return cut;
+    std::erase_if(insides.batches_, [](const Batch& batch) { return batch.count == 0; });
+    if (insides.batches_.empty()) {
+        cut.coversView_ = coversView_;
+        return cut;
+    }
+    const int shift = static_cast<int>(insides.vertices_.size());
+    insides.vertices_.insert(insides.vertices_.end(), cut.vertices_.begin(), cut.vertices_.end());
+    for (Batch batch : cut.batches_) {
+        batch.first += shift;
+        insides.batches_.push_back(batch);
+    }
+    insides.coversView_ = coversView_;
+    return insides;
 }
 
 void DrawList::AddCut(std::span<const Vertex, 3> triangle, const Rect& piece, const Rect& bounds) {
