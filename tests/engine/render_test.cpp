@@ -224,7 +224,8 @@ TEST_F(Rendering, DrawsInPartsNothingThatASolidPartHides) {
     EXPECT_THAT(texturesOf(cutUnder({}, kWhite)),
                 testing::ElementsAre(std::pair(disc->texture.get(), true), std::pair(red->texture.get(), false)));
     // Turned or see-through, it hides nothing.
-    for (const auto& [place, tint] : {std::pair(Affine::Of({}, 30, {1, 1}), kWhite), std::pair(Affine{}, kWhite.WithAlpha(0.9F))}) {
+    for (const auto& [place, tint] :
+         {std::pair(Affine::Of({}, 30, {1, 1}), kWhite), std::pair(Affine{}, kWhite.WithAlpha(0.9F))}) {
         EXPECT_THAT(texturesOf(cutUnder(place, tint)),
                     testing::ElementsAre(std::pair(red->texture.get(), false), std::pair(disc->texture.get(), false),
                                          std::pair(red->texture.get(), false)));

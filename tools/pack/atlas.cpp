@@ -127,7 +127,8 @@ Json Describe(const Drawing& drawing, const Raster& raster, size_t page, const P
     if (drawing.IsSliced()) sprite["border"] = drawing.border;
     if (raster.picture.IsOpaque()) {
         sprite["opaque"] = true;
-    } else if (const PixelBox solid = raster.picture.SolidBox(); solid.width >= kLeastSolidSide && solid.height >= kLeastSolidSide) {
+    } else if (const PixelBox solid = raster.picture.SolidBox();
+               solid.width >= kLeastSolidSide && solid.height >= kLeastSolidSide) {
         sprite["solid"] = {solid.x, solid.y, solid.width, solid.height};
     }
     return sprite;

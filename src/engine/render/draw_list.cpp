@@ -339,7 +339,8 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
         DrawState inside = batch.state;
         inside.opaque = true;
         for (size_t index = 0; index < areas.size(); ++index) {
-            visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip)) : areas[index]);
+            visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip))
+                                                  : areas[index]);
         }
         const int first = static_cast<int>(cut.vertices_.size());
         for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
