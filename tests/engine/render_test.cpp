@@ -232,6 +232,38 @@ TEST_F(Rendering, DrawsInPartsNothingThatASolidPartHides) {
     }
 }
 
+TEST_F(Rendering, DrawsOnlyTheInkedPartsOfAPictureAndTheSameAsTheWhole) {
+    // Two far corners of a picture hold ink.
+    Image picture(200, 200);
+    for (const auto& [left, top] : {std::pair{0, 0}, std::pair{150, 150}}) {
+        for (int y = top; y < top + 50; ++y) {
+            for (int x = left; x < left + 50; ++x) picture.At(x, y) = (x + y) % 3 ? kRed : Pixel{0, 0, 128, 128};
+        }
+    }
+    const Sprite whole = *Sprite::FromTexture(std::make_shared<Texture>(std::move(picture)));
+    Sprite parted = whole;
+    parted.inked = {{0, 0, 64, 64}, {128, 128, 72, 72}};
+    const SpritePtr disc = Named("disc");
+    const Sprite* drawn = &whole;
+    Affine place;
+    int corners = 0;
+    Object::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+        list.AddSprite(*disc, {}, kWhite);
+        list.AddSprite(*drawn, place, kWhite.WithAlpha(0.8F));
+        corners = static_cast<int>(list.Vertices().size());
+    };
+    for (const Affine& shifted : {Affine::Of({0.13F, -0.37F}, 0, {1, 1}), Affine::Of({1.01F, 0.5F}, 0, {1.7F, 0.6F}),
+                                  Affine::Of({-2, 1}, 0, {-1.3F, 1.1F}), Affine::Of({}, 30, {1, 1})}) {
+        place = shifted;
+        drawn = &whole;
+        const Image expected = run.Screenshot();
+        const int wholeCorners = corners;
+        drawn = &parted;
+        EXPECT_EQ(run.Screenshot(), expected);
+        EXPECT_EQ(corners, wholeCorners + (shifted.xAxis.y == 0 ? 6 : 0));  // turned, it is drawn whole
+    }
+}
+
 TEST_F(Rendering, DrawsAgainOnlyWhenThePictureChanged) {
     Object& scene = run.Build(R"({"children": [
         {"name": "parked", "position": [0, 20], "SpriteRenderer": {"sprite": "red"}},

@@ -58,7 +58,9 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
         <sprite name="panel" size="30 30" border="1 2 3 4"><circle r="5"/></sprite>
         <sprite name="wall" size="20 10" texture="true"><rect x="-10" y="-5" width="20" height="10" fill="red"/></sprite>
         <sprite name="ell" size="120 120"><rect x="-50" y="-50" width="100" height="60" fill="red"/>
-                                          <rect x="-50" y="-50" width="40" height="100" fill="red"/></sprite>)");
+                                          <rect x="-50" y="-50" width="40" height="100" fill="red"/></sprite>
+        <sprite name="pair" size="200 200"><rect x="-100" y="-100" width="30" height="30" fill="red"/>
+                                           <rect x="70" y="70" width="30" height="30" fill="blue"/></sprite>)");
     ASSERT_THAT(Run(), IsEmpty());
 
     const SpritePtr drip = SpriteNamed("drip");
@@ -72,6 +74,21 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
     // The largest solid rectangle of the ink, and all of an opaque one.
     EXPECT_EQ(SpriteNamed("ell")->solid, (PixelRect{1, 1, 100, 60}));  // the ink keeps a clear pixel round it
     EXPECT_EQ(SpriteNamed("wall")->solid, (PixelRect{0, 0, 20, 10}));
+    // Only the inked parts of a sparse picture are drawn; they hold all of its ink.
+    const SpritePtr pair = SpriteNamed("pair");
+    const Image ink = pair->ReadInk();
+    int inkedArea = 0;
+    for (const PixelRect& part : pair->inked) inkedArea += part.width * part.height;
+    EXPECT_LT(inkedArea, ink.Width() * ink.Height() / 4);
+    for (int y = 0; y < ink.Height(); ++y) {
+        for (int x = 0; x < ink.Width(); ++x) {
+            const bool inPart = std::ranges::any_of(pair->inked, [&](const PixelRect& part) {
+                return x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+            });
+            ASSERT_TRUE(inPart || ink.At(x, y).a == 0) << x << ", " << y;
+        }
+    }
+    EXPECT_THAT(SpriteNamed("ell")->inked, IsEmpty());  // it has too little to leave out
 
     EXPECT_EQ(SpriteNamed("panel")->source.width, 30);
     EXPECT_EQ(SpriteNamed("panel")->border.bottom, 4);

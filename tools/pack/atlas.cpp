@@ -20,6 +20,22 @@ constexpr size_t kMostSharingPixels = 128 * 128;
 constexpr int kExtrusion = 2;
 /// A solid rectangle smaller than this each way hides too little of what lies under it to be worth noting.
 constexpr int kLeastSolidSide = 48;
+/// Large pictures are drawn only where they have ink, in parts made of squares of this side. Parts that leave out
+/// less than a share of the picture save less than their corners cost.
+constexpr int kInkSquare = 32;
+constexpr int kLeastInkedSide = 96;
+constexpr double kLeastSaving = 0.15;
+
+/// The inked parts of a picture, when drawing only them is worth it; none when the whole is drawn.
+std::vector<PixelBox> InkedParts(const Picture& picture) {
+    if (picture.width < kLeastInkedSide || picture.height < kLeastInkedSide) return {};
+    std::vector<PixelBox> parts = picture.InkedParts(kInkSquare);
+    double inked = 0;
+    for (const PixelBox& part : parts) inked += static_cast<double>(part.width) * part.height;
+    const double whole = static_cast<double>(picture.width) * picture.height;
+    if (inked > (1 - kLeastSaving) * whole) parts.clear();
+    return parts;
+}
 
 struct Placement {
     size_t sprite = 0;
@@ -131,6 +147,12 @@ Json Describe(const Drawing& drawing, const Raster& raster, size_t page, const P
                solid.width >= kLeastSolidSide && solid.height >= kLeastSolidSide) {
         sprite["solid"] = {solid.x, solid.y, solid.width, solid.height};
     }
+    if (!raster.picture.IsOpaque()) {
+        Json parts = Json::array();
+        for (const PixelBox& part : InkedParts(raster.picture))
+            parts.push_back({part.x, part.y, part.width, part.height});
+        if (!parts.empty()) sprite["inked"] = std::move(parts);
+    }
     return sprite;
 }
 
@@ -155,7 +177,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 }
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
-    Fingerprint fingerprint("atlas 4");
+    Fingerprint fingerprint("atlas 5");
     fingerprint.Add(Json{kPageSide, kMostSharingPixels}.dump());
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());

@@ -72,6 +72,41 @@ PixelBox Picture::SolidBox() const {
     return best;
 }
 
+std::vector<PixelBox> Picture::InkedParts(int side) const {
+    const int columns = (width + side - 1) / side;
+    const int rows = (height + side - 1) / side;
+    // A square counts as inked when filtering may reach ink from it: one pixel beyond its edge.
+    const auto inked = [&](int column, int row) {
+        for (int y = std::max(0, row * side - 1); y < std::min(height, (row + 1) * side + 1); ++y) {
+            for (int x = std::max(0, column * side - 1); x < std::min(width, (column + 1) * side + 1); ++x) {
+                if (AlphaOf(At(x, y)) != 0) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<PixelBox> parts;
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * side;
+        const int tall = std::min(side, height - top);
+        for (int column = 0; column < columns; ++column) {
+            if (!inked(column, row)) continue;
+            const int left = column * side;
+            while (column + 1 < columns && inked(column + 1, row)) ++column;
+            const PixelBox run{left, top, std::min((column + 1) * side, width) - left, tall};
+            // A run just like one in the row above makes it taller.
+            const auto above = std::ranges::find_if(parts, [&](const PixelBox& part) {
+                return part.x == run.x && part.width == run.width && part.y + part.height == run.y;
+            });
+            if (above == parts.end()) {
+                parts.push_back(run);
+            } else {
+                above->height += run.height;
+            }
+        }
+    }
+    return parts;
+}
+
 Picture Picture::Crop(const PixelBox& box) const {
     Picture part(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {

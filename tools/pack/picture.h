@@ -33,6 +33,9 @@ struct Picture {
     bool IsOpaque() const;
     /// The largest rectangle in which every pixel is solid; empty for none.
     PixelBox SolidBox() const;
+    /// Rectangles made of squares of `side` pixels that hold all that is not transparent, and no square that, with
+    /// the pixels round it, is transparent throughout. In rows from the top, each as wide as it can be.
+    std::vector<PixelBox> InkedParts(int side) const;
     Picture Crop(const PixelBox& box) const;
 
     /// A PNG file, whose alpha is straight as that format demands.

@@ -40,6 +40,11 @@ SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
     if (const Json solid = json["solid"]; solid.IsArray()) {
         sprite.solid = {solid[0].Int(), solid[1].Int(), solid[2].Int(), solid[3].Int()};
     }
+    if (const Json inked = json["inked"]; inked.IsArray()) {
+        for (const Json& part : inked.Elements()) {
+            sprite.inked.push_back({part[0].Int(), part[1].Int(), part[2].Int(), part[3].Int()});
+        }
+    }
     if (const Json border = json["border"]; border.IsArray()) {
         sprite.border = {border[0].Float(), border[1].Float(), border[2].Float(), border[3].Float()};
     }

@@ -105,6 +105,7 @@ private:
 struct Hidden {
     PixelRect pixels;
     int from = 0;
+    int to = 0;  ///< the end of the cover's own vertices
 };
 
 /// `from` without `hole`: up to four rectangles.
@@ -141,7 +142,7 @@ public:
     /// What the cover that the triangle last asked about belongs to hides itself, if it belongs to one.
     const Hidden* Own(int corner, const std::vector<Hidden>& hidden) const {
         const Hidden* last = next_ > 0 ? &hidden[next_ - 1] : nullptr;
-        return last && corner < last->from + kQuadCorners ? last : nullptr;
+        return last && corner < last->to ? last : nullptr;
     }
 
 private:
@@ -226,43 +227,52 @@ void DrawList::AddStretched(const Sprite& sprite, const Affine& toWorld, Rect ar
 
 void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, Rect area, Color tint,
                        const Material* material) {
-    const Rect ink = sprite.InkOnCanvas();
-    const Rect shown = Intersection(part, ink);
+    const Rect shown = Intersection(part, sprite.InkOnCanvas());
     if (shown.width <= 0 || shown.height <= 0) return;
 
     const Vec2 stretch = area.Size() / part.Size();
-    const Rect shownArea = Rect::Between(area.Min() + (shown.Min() - part.Min()) * stretch,
-                                         area.Min() + (shown.Max() - part.Min()) * stretch);
-    const Rect texels{static_cast<float>(sprite.source.x) + shown.x - ink.x,
-                      static_cast<float>(sprite.source.y) + ink.Max().y - shown.Max().y, shown.width, shown.height};
+    const auto inArea = [&](Rect onCanvas) {
+        return Rect::Between(area.Min() + (onCanvas.Min() - part.Min()) * stretch,
+                             area.Min() + (onCanvas.Max() - part.Min()) * stretch);
+    };
+    const auto texelsOf = [&](Rect onCanvas) {
+        const Rect ink = sprite.InkOnCanvas();
+        return Rect{static_cast<float>(sprite.source.x) + onCanvas.x - ink.x,
+                    static_cast<float>(sprite.source.y) + ink.Max().y - onCanvas.Max().y, onCanvas.width,
+                    onCanvas.height};
+    };
     DrawState state = StateFor(sprite.texture.get(), material);
     const bool solid = tint.a >= 1 && !material && masking_ == Masking::None;
     state.opaque = sprite.opaque && solid;
-    if (AddTexels(state, texels, toWorld, shownArea, tint) && solid) {
-        AddCover(sprite, shown, part, area, toWorld, state.clip);
-    }
-}
+    const std::optional<Pixel> pixel = Prepare(state, texelsOf(shown), toWorld, inArea(shown), tint);
+    if (!pixel) return;
 
-void DrawList::AddCover(const Sprite& sprite, Rect shown, Rect part, Rect area, const Affine& toWorld,
-                        const std::optional<Rect>& clip) {
+    const int from = static_cast<int>(vertices_.size());
     const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
-    const PixelRect& solid = sprite.solid;
-    if (!upright || solid.width <= 2 * kFilterReach || solid.height <= 2 * kFilterReach) return;
-    // Filtering mixes texels next to each other, so a texel at the edge of the solid part counts as not solid.
-    const Rect ink = sprite.InkOnCanvas();
-    const Rect onCanvas{ink.x + static_cast<float>(solid.x + kFilterReach),
-                        ink.Max().y - static_cast<float>(solid.y + solid.height - kFilterReach),
-                        static_cast<float>(solid.width - 2 * kFilterReach),
-                        static_cast<float>(solid.height - 2 * kFilterReach)};
-    const Rect covered = Intersection(onCanvas, shown);
-    if (covered.width <= 0 || covered.height <= 0) return;
-    const Vec2 stretch = area.Size() / part.Size();
-    Rect inWorld = toWorld.Bounds(Rect::Between(area.Min() + (covered.Min() - part.Min()) * stretch,
-                                                area.Min() + (covered.Max() - part.Min()) * stretch));
-    if (clip) inWorld = Intersection(inWorld, *clip);
-    if (inWorld.width > 0 && inWorld.height > 0) {
-        covers_.push_back({inWorld, static_cast<int>(vertices_.size()) - kQuadCorners});
+    // Seams between parts are exact only when they stay upright, and leaving out clear pixels changes nothing only
+    // where a clear pixel keeps what lies under it.
+    const bool keepsUnder =
+        state.destination == BlendFactor::OneMinusSourceAlpha || state.destination == BlendFactor::One;
+    if (!sprite.inked.empty() && upright && keepsUnder) {
+        for (const PixelRect& inked : sprite.inked) {
+            const Rect drawn = Intersection(sprite.OnCanvas(inked), shown);
+            if (drawn.width > 0 && drawn.height > 0) AddCorners(state, texelsOf(drawn), toWorld, inArea(drawn), *pixel);
+        }
+    } else {
+        AddCorners(state, texelsOf(shown), toWorld, inArea(shown), *pixel);
     }
+
+    const PixelRect& inside = sprite.solid;
+    if (!solid || !upright || inside.width <= 2 * kFilterReach || inside.height <= 2 * kFilterReach) return;
+    // Filtering mixes texels next to each other, so a texel at the edge of the solid part counts as not solid.
+    const Rect covered =
+        Intersection(sprite.OnCanvas({inside.x + kFilterReach, inside.y + kFilterReach, inside.width - 2 * kFilterReach,
+                                      inside.height - 2 * kFilterReach}),
+                     shown);
+    if (covered.width <= 0 || covered.height <= 0) return;
+    Rect inWorld = toWorld.Bounds(inArea(covered));
+    if (state.clip) inWorld = Intersection(inWorld, *state.clip);
+    if (inWorld.width > 0 && inWorld.height > 0) covers_.push_back({inWorld, from, static_cast<int>(vertices_.size())});
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
@@ -291,7 +301,10 @@ void DrawList::AddQuad(const Texture* texture, PixelRect source, const Affine& t
                        const Material* material) {
     const Rect texels{static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.width),
                       static_cast<float>(source.height)};
-    AddTexels(StateFor(texture, material), texels, toWorld, area, tint);
+    DrawState state = StateFor(texture, material);
+    if (const std::optional<Pixel> pixel = Prepare(state, texels, toWorld, area, tint)) {
+        AddCorners(state, texels, toWorld, area, *pixel);
+    }
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
@@ -323,7 +336,7 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
         const PixelRect pixels = grid.WhollyIn(cover.area);
         for (size_t index = 0; index < areas.size(); ++index) {
             const PixelRect part = Overlap(pixels, areas[index]);
-            if (part.width > 0 && part.height > 0) hidden[index].push_back({part, cover.from});
+            if (part.width > 0 && part.height > 0) hidden[index].push_back({part, cover.from, cover.to});
         }
     }
     std::vector<Visible> visible(areas.size());
@@ -435,11 +448,11 @@ DrawState DrawList::StateFor(const Texture* texture, const Material* material) c
     return state;
 }
 
-bool DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint) {
+std::optional<Pixel> DrawList::Prepare(DrawState& state, Rect texels, const Affine& toWorld, Rect area, Color tint) {
     const Pixel pixel = ToPixel(tint);
     const Rect bounds = toWorld.Bounds(area);
-    if (pixel.a == 0 || bounds.width <= 0 || bounds.height <= 0) return false;
-    if (!bounds.Overlaps(view_) || (state.clip && !bounds.Overlaps(*state.clip))) return false;
+    if (pixel.a == 0 || bounds.width <= 0 || bounds.height <= 0) return std::nullopt;
+    if (!bounds.Overlaps(view_) || (state.clip && !bounds.Overlaps(*state.clip))) return std::nullopt;
 
     const bool upright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
     state.sharp = upright && LiesOnPixels(texels, bounds);
@@ -449,7 +462,10 @@ bool DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Re
         covers_.clear();
         coversView_ = true;
     }
+    return pixel;
+}
 
+void DrawList::AddCorners(const DrawState& state, Rect texels, const Affine& toWorld, Rect area, Pixel pixel) {
     const Texture* texture = state.picture.texture;
     const Vec2 size = texture ? texture->Size() : Vec2{1, 1};
     const Vec2 from = texels.Min() / size;
@@ -460,7 +476,6 @@ bool DrawList::AddTexels(DrawState state, Rect texels, const Affine& toWorld, Re
     const Vertex topLeft{toWorld.Point({area.x, area.Max().y}), from, pixel};
     Extend(state, kQuadCorners);
     vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
-    return true;
 }
 
 bool DrawList::LiesOnPixels(Rect texels, Rect bounds) const {

@@ -114,21 +114,20 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
-    /// A part of the world that a picture, from the vertex `from` on, fills with solid pixels: whatever was drawn there
-    /// before it cannot be seen.
+    /// A part of the world that a picture, drawn by the vertices from `from` to `to`, fills with solid pixels: whatever
+    /// was drawn there before it cannot be seen.
     struct Cover {
         Rect area;
         int from = 0;
+        int to = 0;
 
         bool operator==(const Cover&) const = default;
     };
 
     DrawState StateFor(const Texture* texture, const Material* material) const;
-    /// False when the quad was dropped, because nothing of it would be seen.
-    bool AddTexels(DrawState state, Rect texels, const Affine& toWorld, Rect area, Color tint);
-    /// Notes the solid part of a sprite's `shown` part of its canvas, just added over `area`, as a cover.
-    void AddCover(const Sprite& sprite, Rect shown, Rect part, Rect area, const Affine& toWorld,
-                  const std::optional<Rect>& clip);
+    /// Readies the state for a quad and gives its corners' tint; none when nothing of it would be seen.
+    std::optional<Pixel> Prepare(DrawState& state, Rect texels, const Affine& toWorld, Rect area, Color tint);
+    void AddCorners(const DrawState& state, Rect texels, const Affine& toWorld, Rect area, Pixel pixel);
     bool LiesOnPixels(Rect texels, Rect bounds) const;
     void Extend(const DrawState& state, int count);
     /// The part of a triangle, whose bounds are given, that lies in `piece`, without a batch.

@@ -31,6 +31,12 @@ Rect Sprite::InkOnCanvas() const {
     return {trim.x, size.y - trim.y - height, static_cast<float>(source.width), height};
 }
 
+Rect Sprite::OnCanvas(PixelRect partOfInk) const {
+    const Rect ink = InkOnCanvas();
+    return {ink.x + static_cast<float>(partOfInk.x), ink.Max().y - static_cast<float>(partOfInk.y + partOfInk.height),
+            static_cast<float>(partOfInk.width), static_cast<float>(partOfInk.height)};
+}
+
 Image Sprite::ReadInk() const { return texture ? texture->Read(source) : Image(); }
 
 TexturePtr Sprite::ToTexture() const {

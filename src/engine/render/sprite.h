@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -27,8 +28,9 @@ struct Sprite {
     Vec2 trim;               ///< from the canvas's top left to the ink's top left, in pixels, y down
     Vec2 pivot{0.5F, 0.5F};  ///< in fractions of the canvas from its bottom left
     Border border;
-    bool opaque = false;  ///< every pixel of the ink is solid, so it can be drawn without blending
-    PixelRect solid;      ///< a part of the ink, from its top left, where every pixel is solid; empty for none
+    bool opaque = false;           ///< every pixel of the ink is solid, so it can be drawn without blending
+    PixelRect solid;               ///< a part of the ink, from its top left, where every pixel is solid; empty for none
+    std::vector<PixelRect> inked;  ///< the parts of the ink, from its top left, that hold all of it; none for the whole
 
     /// A sprite of a whole texture, named like it. None for no texture.
     static SpritePtr FromTexture(TexturePtr texture, Vec2 pivot = {0.5F, 0.5F});
@@ -40,6 +42,8 @@ struct Sprite {
 
     /// The ink in pixels from the bottom left of the canvas.
     Rect InkOnCanvas() const;
+    /// A part of the ink, given from the ink's top left, in pixels from the bottom left of the canvas.
+    Rect OnCanvas(PixelRect partOfInk) const;
 
     /// The pixels that fill `InkBounds`.
     Image ReadInk() const;
