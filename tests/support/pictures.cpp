@@ -38,7 +38,7 @@ SpritePtr MakeSprite(const std::string& name) {
     if (plain.contains(name)) return Paint(100, 100, [pixel = plain.at(name)](int, int) { return pixel; });
     if (name == "disc") {
         auto disc = std::make_shared<Sprite>(*Paint(100, 100, DiscPixel));
-        disc->solid = {17, 17, 66, 66};  // the square inside its edge
+        disc->solid = {{18, 18, 64, 40}, {18, 58, 64, 24}};  // the square well inside its edge, in two
         return disc;
     }
     if (name == "flag") return Paint(100, 100, [](int, int y) { return y < 50 ? kRed : kBlue; });

@@ -70,10 +70,11 @@ TEST_F(Pack, TrimsSpritesButKeepsTheirCanvasAndPivot) {
     EXPECT_EQ(drip->ReadInk().At(0, 0), Pixel{});
     EXPECT_EQ(drip->ReadInk().At(1, 1), (Pixel{128, 0, 0, 128}));
     EXPECT_FALSE(drip->opaque);
-    EXPECT_EQ(drip->solid, PixelRect{});
-    // The largest solid rectangle of the ink, and all of an opaque one.
-    EXPECT_EQ(SpriteNamed("ell")->solid, (PixelRect{1, 1, 100, 60}));  // the ink keeps a clear pixel round it
-    EXPECT_EQ(SpriteNamed("wall")->solid, (PixelRect{0, 0, 20, 10}));
+    EXPECT_THAT(drip->solid, IsEmpty());
+    // The solid parts of the ink, and all of an opaque one but its edge.
+    // The ink keeps a clear pixel round it, and a solid part keeps a pixel from its edge.
+    EXPECT_THAT(SpriteNamed("ell")->solid, ElementsAre(PixelRect{2, 2, 98, 58}));
+    EXPECT_THAT(SpriteNamed("wall")->solid, ElementsAre(PixelRect{1, 1, 18, 8}));
     // Only the inked parts of a sparse picture are drawn; they hold all of its ink.
     const SpritePtr pair = SpriteNamed("pair");
     const Image ink = pair->ReadInk();

@@ -18,8 +18,10 @@ constexpr int kPageSide = 510;
 constexpr size_t kMostSharingPixels = 128 * 128;
 /// Each sprite's edge is repeated this far outwards, so that filtering never picks up a neighbour.
 constexpr int kExtrusion = 2;
-/// A solid rectangle smaller than this each way hides too little of what lies under it to be worth noting.
+/// Solid rectangles hide what lies under them. One smaller than this each way hides too little to be worth noting,
+/// and a picture keeps its largest few.
 constexpr int kLeastSolidSide = 48;
+constexpr int kMostSolidParts = 5;
 /// Large pictures are drawn only where they have ink, in parts made of squares of this side. Parts that leave out
 /// less than a share of the picture save less than their corners cost.
 constexpr int kInkSquare = 32;
@@ -141,17 +143,18 @@ Json Describe(const Drawing& drawing, const Raster& raster, size_t page, const P
                    {"trim", {raster.box.x, raster.box.y}},
                    {"pivot", {-drawing.left, -drawing.top}}};
     if (drawing.IsSliced()) sprite["border"] = drawing.border;
-    if (raster.picture.IsOpaque()) {
-        sprite["opaque"] = true;
-    } else if (const PixelBox solid = raster.picture.SolidBox();
-               solid.width >= kLeastSolidSide && solid.height >= kLeastSolidSide) {
-        sprite["solid"] = {solid.x, solid.y, solid.width, solid.height};
-    }
-    if (!raster.picture.IsOpaque()) {
-        Json parts = Json::array();
-        for (const PixelBox& part : InkedParts(raster.picture))
-            parts.push_back({part.x, part.y, part.width, part.height});
-        if (!parts.empty()) sprite["inked"] = std::move(parts);
+    const bool opaque = raster.picture.IsOpaque();
+    if (opaque) sprite["opaque"] = true;
+    const auto boxes = [](const std::vector<PixelBox>& parts) {
+        Json list = Json::array();
+        for (const PixelBox& part : parts) list.push_back({part.x, part.y, part.width, part.height});
+        return list;
+    };
+    if (!opaque) {
+        if (const auto solid = raster.picture.SolidParts(kMostSolidParts, kLeastSolidSide); !solid.empty()) {
+            sprite["solid"] = boxes(solid);
+        }
+        if (const auto inked = InkedParts(raster.picture); !inked.empty()) sprite["inked"] = boxes(inked);
     }
     return sprite;
 }
@@ -177,7 +180,7 @@ std::vector<ArchiveEntry> BuildAtlas(const std::string& name, const std::vector<
 }
 
 Fingerprint FingerprintOf(const std::vector<Drawing>& drawings) {
-    Fingerprint fingerprint("atlas 5");
+    Fingerprint fingerprint("atlas 7");
     fingerprint.Add(Json{kPageSide, kMostSharingPixels}.dump());
     for (const Drawing& drawing : drawings) {
         fingerprint.Add(FingerprintOf(drawing).Text());

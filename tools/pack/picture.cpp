@@ -50,14 +50,16 @@ bool Picture::IsOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return AlphaOf(pixel) == kSolid; });
 }
 
-PixelBox Picture::SolidBox() const {
-    // Row by row, each column's run of solid pixels ending there is a bar, and the largest rectangle under the bars
-    // is found with a stack of those still rising.
+namespace {
+
+/// The largest rectangle of marked pixels. Row by row, each column's run of marks ending there is a bar, and the
+/// largest rectangle under the bars is found with a stack of those still rising.
+PixelBox LargestMarked(const std::vector<bool>& marked, int width, int height) {
     std::vector<int> run(static_cast<size_t>(width) + 1, 0);
     std::vector<int> rising;
     PixelBox best;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) run[x] = AlphaOf(At(x, y)) == kSolid ? run[x] + 1 : 0;
+        for (int x = 0; x < width; ++x) run[x] = marked[static_cast<size_t>(y) * width + x] ? run[x] + 1 : 0;
         rising.clear();
         for (int x = 0; x <= width; ++x) {
             while (!rising.empty() && run[rising.back()] >= run[x]) {
@@ -70,6 +72,33 @@ PixelBox Picture::SolidBox() const {
         }
     }
     return best;
+}
+
+}  // namespace
+
+std::vector<PixelBox> Picture::SolidParts(int most, int leastSide) const {
+    // Filtering mixes a pixel with those next to it, so only a pixel whose neighbours are all solid counts.
+    std::vector<bool> solid(pixels.size());
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy) {
+                for (int dx = -1; dx <= 1 && all; ++dx) all = AlphaOf(At(x + dx, y + dy)) == kSolid;
+            }
+            solid[static_cast<size_t>(y) * width + x] = all;
+        }
+    }
+    // The largest first, then the largest of what is left, so that they never overlap.
+    std::vector<PixelBox> parts;
+    while (std::ssize(parts) < most) {
+        const PixelBox part = LargestMarked(solid, width, height);
+        if (part.width < leastSide || part.height < leastSide) break;
+        parts.push_back(part);
+        for (int y = part.y; y < part.y + part.height; ++y) {
+            std::fill_n(solid.begin() + static_cast<ptrdiff_t>(y) * width + part.x, part.width, false);
+        }
+    }
+    return parts;
 }
 
 std::vector<PixelBox> Picture::InkedParts(int side) const {

@@ -31,8 +31,9 @@ struct Picture {
     /// The smallest box round all that is not transparent.
     PixelBox Ink() const;
     bool IsOpaque() const;
-    /// The largest rectangle in which every pixel is solid; empty for none.
-    PixelBox SolidBox() const;
+    /// Up to `most` rectangles, none narrower than `leastSide`, that do not overlap and in which every pixel is solid,
+    /// and so are those round it: the largest, then the largest of the rest.
+    std::vector<PixelBox> SolidParts(int most, int leastSide) const;
     /// Rectangles made of squares of `side` pixels that hold all that is not transparent, and no square that, with
     /// the pixels round it, is transparent throughout. In rows from the top, each as wide as it can be.
     std::vector<PixelBox> InkedParts(int side) const;

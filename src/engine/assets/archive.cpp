@@ -36,13 +36,12 @@ SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
                   .trim = PairOf(json["trim"]),
                   .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
                   .opaque = json.Has("opaque")};
-    if (sprite.opaque) sprite.solid = {0, 0, sprite.source.width, sprite.source.height};
-    if (const Json solid = json["solid"]; solid.IsArray()) {
-        sprite.solid = {solid[0].Int(), solid[1].Int(), solid[2].Int(), solid[3].Int()};
-    }
-    if (const Json inked = json["inked"]; inked.IsArray()) {
-        for (const Json& part : inked.Elements()) {
-            sprite.inked.push_back({part[0].Int(), part[1].Int(), part[2].Int(), part[3].Int()});
+    if (sprite.opaque) sprite.solid = {{1, 1, sprite.source.width - 2, sprite.source.height - 2}};
+    for (const auto& [key, parts] : {std::pair{"solid", &sprite.solid}, std::pair{"inked", &sprite.inked}}) {
+        if (const Json list = json[key]; list.IsArray()) {
+            for (const Json& part : list.Elements()) {
+                parts->push_back({part[0].Int(), part[1].Int(), part[2].Int(), part[3].Int()});
+            }
         }
     }
     if (const Json border = json["border"]; border.IsArray()) {

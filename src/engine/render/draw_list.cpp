@@ -12,9 +12,9 @@ namespace {
 constexpr float kLeastSharpTexels = 128 * 128;
 constexpr float kPixelTolerance = 0.01F;
 constexpr float kWorldTolerance = 0.001F;
-/// How many texels from the one under a pixel's centre filtering may reach.
-constexpr int kFilterReach = 1;
 constexpr int kQuadCorners = 6;
+/// What is left of an area once covers are cut from it is at most this many rectangles.
+constexpr size_t kMostPieces = 24;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -139,17 +139,19 @@ public:
         return parts_;
     }
 
-    /// What the cover that the triangle last asked about belongs to hides itself, if it belongs to one.
-    const Hidden* Own(int corner, const std::vector<Hidden>& hidden) const {
-        const Hidden* last = next_ > 0 ? &hidden[next_ - 1] : nullptr;
-        return last && corner < last->to ? last : nullptr;
+    /// What the covers of the picture that the triangle last asked about belongs to hide themselves.
+    std::span<const Hidden> Own(int corner, const std::vector<Hidden>& hidden) const {
+        size_t first = next_;
+        while (first > 0 && corner < hidden[first - 1].to) --first;
+        return std::span(hidden).subspan(first, next_ - first);
     }
 
 private:
     void Gather(const std::vector<Hidden>& hidden) {
         parts_.clear();
         if (shown_.width > 0 && shown_.height > 0) parts_.push_back(shown_);
-        for (size_t index = next_; index < hidden.size() && !parts_.empty(); ++index) {
+        // Leaving a cover out only draws more than is seen, so an area cut too finely keeps the rest.
+        for (size_t index = next_; index < hidden.size() && !parts_.empty() && parts_.size() < kMostPieces; ++index) {
             left_.clear();
             for (const PixelRect& part : parts_) Subtract(part, hidden[index].pixels, left_);
             parts_.swap(left_);
@@ -262,17 +264,16 @@ void DrawList::AddPart(const Sprite& sprite, Rect part, const Affine& toWorld, R
         AddCorners(state, texelsOf(shown), toWorld, inArea(shown), *pixel);
     }
 
-    const PixelRect& inside = sprite.solid;
-    if (!solid || !upright || inside.width <= 2 * kFilterReach || inside.height <= 2 * kFilterReach) return;
-    // Filtering mixes texels next to each other, so a texel at the edge of the solid part counts as not solid.
-    const Rect covered =
-        Intersection(sprite.OnCanvas({inside.x + kFilterReach, inside.y + kFilterReach, inside.width - 2 * kFilterReach,
-                                      inside.height - 2 * kFilterReach}),
-                     shown);
-    if (covered.width <= 0 || covered.height <= 0) return;
-    Rect inWorld = toWorld.Bounds(inArea(covered));
-    if (state.clip) inWorld = Intersection(inWorld, *state.clip);
-    if (inWorld.width > 0 && inWorld.height > 0) covers_.push_back({inWorld, from, static_cast<int>(vertices_.size())});
+    if (!solid || !upright) return;
+    for (const PixelRect& inside : sprite.solid) {
+        const Rect covered = Intersection(sprite.OnCanvas(inside), shown);
+        if (covered.width <= 0 || covered.height <= 0) continue;
+        Rect inWorld = toWorld.Bounds(inArea(covered));
+        if (state.clip) inWorld = Intersection(inWorld, *state.clip);
+        if (inWorld.width > 0 && inWorld.height > 0) {
+            covers_.push_back({inWorld, from, static_cast<int>(vertices_.size())});
+        }
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, Rect area, float unitsPerPixel, Color tint,
@@ -348,6 +349,7 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     DrawList insides(view_, pixelsPerUnit_);
     cut.vertices_.reserve(vertices_.size());
     std::vector<PixelRect> rim;
+    std::vector<PixelRect> left;
     for (const Batch& batch : batches_) {
         DrawState inside = batch.state;
         inside.opaque = true;
@@ -364,20 +366,24 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
                     // An area over several bands is met once.
                     if (std::exchange(lastMet[index], corner) == corner) continue;
                     const std::vector<PixelRect>& parts = visible[index].At(corner, hidden[index]);
-                    const Hidden* own = visible[index].Own(corner, hidden[index]);
-                    if (!own) {
+                    const std::span<const Hidden> own = visible[index].Own(corner, hidden[index]);
+                    if (own.empty()) {
                         for (const PixelRect& part : parts) cut.AddCut(triangle, grid.InWorld(part), bounds);
                         continue;
                     }
-                    rim.clear();
-                    for (const PixelRect& part : parts) {
-                        Subtract(part, own->pixels, rim);
-                        const PixelRect solid = Overlap(part, own->pixels);
-                        if (solid.width <= 0 || solid.height <= 0) continue;
-                        insides.Extend(inside, 0);
-                        const size_t before = insides.vertices_.size();
-                        insides.AddCut(triangle, grid.InWorld(solid), bounds);
-                        insides.batches_.back().count += static_cast<int>(insides.vertices_.size() - before);
+                    rim = parts;
+                    for (const Hidden& solid : own) {
+                        for (const PixelRect& part : parts) {
+                            const PixelRect inner = Overlap(part, solid.pixels);
+                            if (inner.width <= 0 || inner.height <= 0) continue;
+                            insides.Extend(inside, 0);
+                            const size_t before = insides.vertices_.size();
+                            insides.AddCut(triangle, grid.InWorld(inner), bounds);
+                            insides.batches_.back().count += static_cast<int>(insides.vertices_.size() - before);
+                        }
+                        left.clear();
+                        for (const PixelRect& part : rim) Subtract(part, solid.pixels, left);
+                        rim.swap(left);
                     }
                     for (const PixelRect& part : rim) cut.AddCut(triangle, grid.InWorld(part), bounds);
                 }

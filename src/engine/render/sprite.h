@@ -28,8 +28,10 @@ struct Sprite {
     Vec2 trim;               ///< from the canvas's top left to the ink's top left, in pixels, y down
     Vec2 pivot{0.5F, 0.5F};  ///< in fractions of the canvas from its bottom left
     Border border;
-    bool opaque = false;           ///< every pixel of the ink is solid, so it can be drawn without blending
-    PixelRect solid;               ///< a part of the ink, from its top left, where every pixel is solid; empty for none
+    bool opaque = false;  ///< every pixel of the ink is solid, so it can be drawn without blending
+    /// Parts of the ink, from its top left, that do not overlap and in which every pixel is solid, as are those round
+    /// it: filtering finds nothing but solid texels there.
+    std::vector<PixelRect> solid;
     std::vector<PixelRect> inked;  ///< the parts of the ink, from its top left, that hold all of it; none for the whole
 
     /// A sprite of a whole texture, named like it. None for no texture.
