@@ -5,6 +5,7 @@
 #include "engine/render/capture.h"
 #include "engine/render/changes.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -376,6 +377,30 @@ TEST_P(WindowThatKeepsItsPicture, IsGivenOnlyWhatChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changing, WindowThatKeepsItsPicture, testing::Values(500, 700));
+
+TEST_F(Rendering, APictureDrawnOnChangesOnlyWhereItWasDrawnOn) {
+    const auto canvas = std::make_shared<RenderTarget>(200, 160);
+    const auto dab = std::make_shared<Texture>(Image(8, 8, kBlue));
+    Object& scene = run.Build(R"({"children": [{"SpriteRenderer": {"sprite": "wall"}},
+        {"name": "canvas", "position": [0.3, -0.2], "scale": [2, -1.5], "rotation": 20, "SpriteRenderer": {}}]})");
+    scene.Get<SpriteRenderer>("canvas").sprite = Sprite::FromTexture(canvas);
+    const auto look = [] { return Compose(DrawList(WorldView()), LayerMask::All()); };
+    const Material plain;
+    Random random(3);
+    for (int frame = 0; frame < 40; ++frame) {
+        // Upright every other time, and a dab at the canvas's edge now and then.
+        scene.Child("canvas").SetLocalRotation(frame % 2 ? 20 : 0);
+        run.Draw();
+        const Composition before = look();
+        const Rect spot{random.Float(-4, 190), random.Float(-4, 150), 12, 12};
+        canvas->DrawPictures(*dab, {&spot, 1}, plain);
+        int changed = 0;
+        for (const PixelRect& area : ChangedAreas(before, look(), 768, 1024)) changed += area.width * area.height;
+        EXPECT_LE(changed, 32 * 32 * 32) << "in frame " << frame;  // some squares, where the canvas shows 96,000 pixels
+        run.Draw();
+        ASSERT_LE(Difference(Service<Renderer>().LastFrame(), Renderer().Screenshot()), 2) << "in frame " << frame;
+    }
+}
 
 TEST_F(Rendering, OnlyTheSurroundingsOfWhatMovedHaveChanged) {
     Object& scene = run.Build(R"({"SpriteRenderer": {"sprite": "wall"}, "children": [

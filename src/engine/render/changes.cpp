@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace hall {
 namespace {
@@ -10,6 +13,10 @@ namespace {
 /// The picture is compared in squares of this many pixels: a square that the same triangles reach, in the same order,
 /// looks the same.
 constexpr int kTileSide = 32;
+/// Texture coordinates that hardly change across a triangle can't be followed back into the world.
+constexpr float kLeastDeterminant = 1e-9F;
+/// Far beyond any texture, in texture coordinates.
+constexpr float kBeyond = 1e6F;
 
 int TilesAlong(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 
@@ -47,10 +54,15 @@ private:
     uint64_t value_ = 0x9e3779b97f4a7c15U;
 };
 
+/// A texture that can tell where it changed counts by itself: where it changed is found apart.
+uint64_t MarkOf(const TextureUse& use) {
+    return use.texture && use.texture->TellsChanges() ? reinterpret_cast<uintptr_t>(use.texture) : use.revision;
+}
+
 uint64_t HashOf(const DrawState& state) {
     Hash hash;
     hash.Add(static_cast<int>(state.shader));
-    for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) hash.Add(use.revision);
+    for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) hash.Add(MarkOf(use));
     hash.Add(state.color).Add(state.saturation).Add(state.cutoff);
     hash.Add(static_cast<int>(state.source)).Add(static_cast<int>(state.destination));
     hash.Add(state.writesAlpha).Add(state.opaque).Add(state.sharp);
@@ -73,7 +85,14 @@ public:
         rows_ = TilesAlong(height);
         hashes_.assign(static_cast<size_t>(columns_) * rows_, 0);
         masked_.assign(hashes_.size(), false);
+        changed_.assign(hashes_.size(), false);
+        told_.clear();
         for (const auto& [state, first, count] : list.Batches()) {
+            for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
+                if (use.texture && use.texture->TellsChanges() && !RevisionOf(use.texture)) {
+                    told_.emplace_back(use.texture, use.revision);
+                }
+            }
             const uint64_t stateHash = HashOf(state);
             const bool masked = state.masking != Masking::None;
             for (int corner = first; corner < first + count; corner += 3) {
@@ -88,8 +107,82 @@ public:
     int Rows() const { return rows_; }
     uint64_t HashAt(int column, int row) const { return hashes_[row * columns_ + column]; }
     bool IsMaskedAt(int column, int row) const { return masked_[row * columns_ + column]; }
+    bool HasChangedAt(int column, int row) const { return changed_[row * columns_ + column]; }
+
+    /// The revision of a texture that tells its changes, as this list drew it.
+    std::optional<uint64_t> RevisionOf(const Texture* texture) const {
+        const auto found = std::ranges::find(told_, texture, &std::pair<const Texture*, uint64_t>::first);
+        return found == told_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    /// Marks the squares where the textures that changed since `before` show their changes.
+    void MarkChanges(const DrawList& list, const Tiles& before) {
+        for (const auto& [texture, revision] : told_) {
+            const std::optional<uint64_t> was = before.RevisionOf(texture);
+            if (!was || *was == revision) continue;
+            const PixelRect area = texture->ChangedSince(*was);
+            if (area.width <= 0 || area.height <= 0) continue;
+            for (const auto& [state, first, count] : list.Batches()) {
+                if (state.picture.texture != texture && state.reveal.texture != texture &&
+                    state.stencil.texture != texture) {
+                    continue;
+                }
+                for (int corner = first; corner < first + count; corner += 3) {
+                    MarkWhereShown(state, std::span(list.Vertices()).subspan(corner).first<3>(), *texture, area);
+                }
+            }
+        }
+    }
 
 private:
+    /// Marks the squares where a triangle shows `area` of a texture.
+    void MarkWhereShown(const DrawState& state, std::span<const Vertex, 3> corners, const Texture& texture,
+                        PixelRect area) {
+        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+        const auto [bottom, top] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+        Rect shown = Rect::Between({left, bottom}, {right, top});
+        const Vec2 across = corners[1].uv - corners[0].uv;
+        const Vec2 down = corners[2].uv - corners[0].uv;
+        const float determinant = across.x * down.y - across.y * down.x;
+        if (texture.wrap == TextureWrap::Clamp && std::abs(determinant) > kLeastDeterminant) {
+            // From texture coordinates to the world, for this triangle. Filtering reaches a texel further, and an
+            // edge texel is stretched beyond the edge.
+            const Vec2 size = texture.Size();
+            const auto side = [](int from, int to, int whole) {
+                return std::pair{from <= 0 ? -kBeyond : (from - 1.0F) / whole,
+                                 to >= whole ? kBeyond : (to + 1.0F) / whole};
+            };
+            const auto [uFrom, uTo] = side(area.x, area.x + area.width, static_cast<int>(size.x));
+            const auto [vFrom, vTo] = side(area.y, area.y + area.height, static_cast<int>(size.y));
+            const Vec2 alongU = corners[1].position - corners[0].position;
+            const Vec2 alongV = corners[2].position - corners[0].position;
+            const auto toWorld = [&](float u, float v) {
+                const Vec2 offset = Vec2{u, v} - corners[0].uv;
+                const float a = (offset.x * down.y - offset.y * down.x) / determinant;
+                const float b = (across.x * offset.y - across.y * offset.x) / determinant;
+                return corners[0].position + alongU * a + alongV * b;
+            };
+            Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vec2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+            for (const Vec2 point :
+                 {toWorld(uFrom, vFrom), toWorld(uTo, vFrom), toWorld(uFrom, vTo), toWorld(uTo, vTo)}) {
+                min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+                max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+            }
+            const Vec2 low{std::max(min.x, shown.x), std::max(min.y, shown.y)};
+            const Vec2 high{std::min(max.x, shown.Max().x), std::min(max.y, shown.Max().y)};
+            if (low.x > high.x || low.y > high.y) return;
+            shown = Rect::Between(low, high);
+        }
+        const Rect clip = state.clip.value_or(view_);
+        const int firstColumn = ColumnAt(std::max(shown.x, clip.x));
+        const int lastColumn = ColumnAt(std::min(shown.Max().x, clip.Max().x));
+        const int lastRow = RowAt(std::max(shown.y, clip.y));
+        for (int row = RowAt(std::min(shown.Max().y, clip.Max().y)); row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) changed_[row * columns_ + column] = true;
+        }
+    }
+
     void Add(const DrawState& state, std::span<const Vertex, 3> corners, uint64_t stateHash, bool masked) {
         Hash triangle;
         triangle.Add(stateHash);
@@ -125,6 +218,8 @@ private:
     int rows_ = 0;
     std::vector<uint64_t> hashes_;
     std::vector<bool> masked_;
+    std::vector<bool> changed_;
+    std::vector<std::pair<const Texture*, uint64_t>> told_;
 };
 
 namespace {
@@ -157,9 +252,10 @@ std::vector<PixelRect> ChangeFinder::Next(const Composition& now) {
     const int width = last_->Width();
     const int height = last_->Height();
     next_->Sort(now.list, width, height);
+    next_->MarkChanges(now.list, *last_);
     const bool masksChanged = lastMaskSets_ != now.maskSets;
     const auto hasChanged = [&](int column, int row) {
-        return next_->HashAt(column, row) != last_->HashAt(column, row) ||
+        return next_->HashAt(column, row) != last_->HashAt(column, row) || next_->HasChangedAt(column, row) ||
                (masksChanged && next_->IsMaskedAt(column, row));
     };
 

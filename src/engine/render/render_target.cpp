@@ -1,9 +1,39 @@
 #include "engine/render/render_target.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/gl/device.h"
 
 namespace hall {
 namespace {
+
+/// So many drawings are remembered, for telling what changed since any of them.
+constexpr size_t kKeptChanges = 16;
+
+/// The smallest rectangle round both; an empty one counts as none.
+PixelRect Around(PixelRect a, PixelRect b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+/// The pixels that a list drawn over a picture of this size may touch, with one to spare for smoothing.
+PixelRect Reach(const DrawList& list, int width, int height) {
+    if (list.Vertices().empty()) return {};
+    const auto [left, right] = std::ranges::minmax(list.Vertices(), {}, [](const Vertex& v) { return v.position.x; });
+    const auto [bottom, top] = std::ranges::minmax(list.Vertices(), {}, [](const Vertex& v) { return v.position.y; });
+    const Rect view = list.View();
+    const float across = static_cast<float>(width) / view.width;
+    const float down = static_cast<float>(height) / view.height;
+    const int x = static_cast<int>(std::floor((left.position.x - view.x) * across)) - 1;
+    const int y = static_cast<int>(std::floor((view.Max().y - top.position.y) * down)) - 1;
+    const int xEnd = static_cast<int>(std::ceil((right.position.x - view.x) * across)) + 1;
+    const int yEnd = static_cast<int>(std::ceil((view.Max().y - bottom.position.y) * down)) + 1;
+    return {x, y, xEnd - x, yEnd - y};
+}
 
 /// A list counts upwards and a target's rows count downwards, so the target is shown the space below the x axis.
 DrawList ListFor(const Texture& target) { return DrawList(Rect::Between({0, -target.Size().y}, {target.Size().x, 0})); }
@@ -39,7 +69,28 @@ void RenderTarget::DrawTriangles(std::span<const Vec2> corners, const Material& 
 void RenderTarget::Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets,
                         std::optional<std::span<const PixelRect>> areas) {
     if (const auto surface = gl::Surface::Of(*this)) DrawOn(*surface, list, clear, maskSets, areas);
+    const PixelRect whole{0, 0, Width(), Height()};
+    PixelRect area;
+    if (areas) {
+        for (const PixelRect& part : *areas) area = Around(area, part);
+    } else if (clear) {
+        area = whole;
+    } else {
+        area = Reach(list, Width(), Height());
+    }
+    changes_.push_back({Revision(), Overlap(area, whole)});
+    if (changes_.size() > kKeptChanges) changes_.pop_front();
     Touch();
+}
+
+PixelRect RenderTarget::ChangedSince(uint64_t revision) const {
+    PixelRect area;
+    if (revision == Revision()) return area;
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+        area = Around(area, change->area);
+        if (change->from == revision) return area;
+    }
+    return {0, 0, Width(), Height()};
 }
 
 void DrawOn(const gl::Surface& surface, const DrawList& list, std::optional<Color> clear,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -20,7 +21,10 @@ public:
     RenderTarget(int width, int height, ChannelOrder order = ChannelOrder::Plain) : Texture(width, height, order) {}
 
     /// Takes another size, and is transparent again.
-    void Resize(int width, int height) { Reset(width, height); }
+    void Resize(int width, int height) {
+        Reset(width, height);
+        changes_.clear();
+    }
     void Clear(Color color);
     /// Replaces every pixel by those of `source`, stretched to fit.
     void CopyFrom(const Texture& source);
@@ -34,6 +38,18 @@ public:
     /// Given `areas`, it leaves all else as it is.
     void Draw(const DrawList& list, std::optional<Color> clear, std::span<const Texture* const> maskSets = {},
               std::optional<std::span<const PixelRect>> areas = {});
+
+    bool TellsChanges() const override { return true; }
+    PixelRect ChangedSince(uint64_t revision) const override;
+
+private:
+    /// A drawing: the revision that it began from, and the texels that it may have changed.
+    struct Change {
+        uint64_t from = 0;
+        PixelRect area;
+    };
+
+    std::deque<Change> changes_;  // the latest last
 };
 
 /// `RenderTarget::Draw` on any surface, the window's too, and with nothing to say that its pixels have changed.

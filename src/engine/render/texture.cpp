@@ -48,6 +48,10 @@ unsigned Texture::Handle() const {
     return handle_;
 }
 
+PixelRect Texture::ChangedSince(uint64_t revision) const {
+    return revision == revision_ ? PixelRect{} : PixelRect{0, 0, width_, height_};
+}
+
 void Texture::Touch() { revision_ = NextRevision(); }
 
 void Texture::Reset(int width, int height) {

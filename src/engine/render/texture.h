@@ -43,6 +43,11 @@ public:
 
     /// Differs between any two textures, and changes whenever the pixels do.
     uint64_t Revision() const { return revision_; }
+    /// Whether `ChangedSince` can tell less than the whole texture.
+    virtual bool TellsChanges() const { return false; }
+    /// The texels, from the top left, that may differ from when the texture had `revision`: none when it has it now,
+    /// and all when it can't tell.
+    virtual PixelRect ChangedSince(uint64_t revision) const;
     /// The OpenGL name, uploading first if need be. For the renderer.
     unsigned Handle() const;
 
