@@ -337,10 +337,14 @@ private:
 };
 
 TEST_F(Changing, AFrameDrawnInPartsEqualsOneDrawnWhole) {
+    // A triangle cut to the parts has corners of its own along its edges, so a pixel whose centre lies on an edge may
+    // fall on the other side of it.
+    const int mostOnEdges = 300 * 500 / 10000;
     for (int frame = 0; frame < 150; ++frame) {
         ChangeAtRandom(frame);
         run.Draw();
-        ASSERT_LE(Difference(Service<Renderer>().LastFrame(), Whole()), kRounding) << "in frame " << frame;
+        ASSERT_LE(DifferingPixels(Service<Renderer>().LastFrame(), Whole(), kRounding), mostOnEdges)
+            << "in frame " << frame;
     }
 }
 

@@ -11,8 +11,10 @@ namespace hall {
 namespace {
 
 /// The picture is compared in squares of this many pixels: a square that the same triangles reach, in the same order,
-/// looks the same.
-constexpr int kTileSide = 32;
+/// looks the same. Smaller squares hug a moving sparkle closer, and cost more to sort.
+constexpr int kTileSide = 16;
+/// An odd number with its bits well spread.
+constexpr uint64_t kStir = 0x9e3779b97f4a7c15U;
 /// Texture coordinates that hardly change across a triangle can't be followed back into the world.
 constexpr float kLeastDeterminant = 1e-9F;
 /// Far beyond any texture, in texture coordinates.
@@ -84,8 +86,8 @@ public:
         columns_ = TilesAlong(width);
         rows_ = TilesAlong(height);
         hashes_.assign(static_cast<size_t>(columns_) * rows_, 0);
-        masked_.assign(hashes_.size(), false);
-        changed_.assign(hashes_.size(), false);
+        masked_.assign(hashes_.size(), 0);
+        changed_.assign(hashes_.size(), 0);
         told_.clear();
         for (const auto& [state, first, count] : list.Batches()) {
             for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
@@ -106,8 +108,8 @@ public:
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     uint64_t HashAt(int column, int row) const { return hashes_[row * columns_ + column]; }
-    bool IsMaskedAt(int column, int row) const { return masked_[row * columns_ + column]; }
-    bool HasChangedAt(int column, int row) const { return changed_[row * columns_ + column]; }
+    bool IsMaskedAt(int column, int row) const { return masked_[row * columns_ + column] != 0; }
+    bool HasChangedAt(int column, int row) const { return changed_[row * columns_ + column] != 0; }
 
     /// The revision of a texture that tells its changes, as this list drew it.
     std::optional<uint64_t> RevisionOf(const Texture* texture) const {
@@ -179,7 +181,7 @@ private:
         const int lastColumn = ColumnAt(std::min(shown.Max().x, clip.Max().x));
         const int lastRow = RowAt(std::max(shown.y, clip.y));
         for (int row = RowAt(std::min(shown.Max().y, clip.Max().y)); row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) changed_[row * columns_ + column] = true;
+            for (int column = firstColumn; column <= lastColumn; ++column) changed_[row * columns_ + column] = 1;
         }
     }
 
@@ -198,8 +200,9 @@ private:
         for (int row = RowAt(std::min(top, clip.Max().y)); row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const size_t tile = static_cast<size_t>(row) * columns_ + column;
-                hashes_[tile] = Mix(hashes_[tile] ^ mark);
-                masked_[tile] = masked_[tile] || masked;
+                // One multiplication keeps the order of the triangles; `Mix` has stirred each one already.
+                hashes_[tile] = (hashes_[tile] ^ mark) * kStir;
+                masked_[tile] |= static_cast<uint8_t>(masked);
             }
         }
     }
@@ -217,8 +220,8 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<uint64_t> hashes_;
-    std::vector<bool> masked_;
-    std::vector<bool> changed_;
+    std::vector<uint8_t> masked_;
+    std::vector<uint8_t> changed_;
     std::vector<std::pair<const Texture*, uint64_t>> told_;
 };
 
