@@ -99,7 +99,8 @@ public:
     void SetMasking(Masking masking, int maskSet);
 
     /// The same list for a picture of this size, but with every triangle cut to where it meets `areas` (pixels from the
-    /// picture's top left) and to its own clip. Drawn, it changes nothing outside them, in one call a batch.
+    /// picture's top left) and to its own clip. Drawn, it changes nothing outside them, in one call a batch. What the
+    /// solid parts of a later sprite hide is left out, and those parts come first, unblended; the picture is the same.
     DrawList CutTo(std::span<const PixelRect> areas, int width, int height) const;
 
     Rect View() const { return view_; }
