@@ -1,3 +1,4 @@
+#include "engine/ui/ui_image.h"
 #include "framework/levels/food_data.h"
 #include "games/dessert/popsicle/popsicle_pieces.h"
 #include "games/dessert/popsicle/popsicle_ui.h"
@@ -44,6 +45,27 @@ TEST(Popsicle, AnOverflowStartsAgainWithNothingEarnedAndNoMarkShowing) {
     player.Cook();
     EXPECT_EQ(kitchen.data.starNum, 3);
     EXPECT_EQ(kitchen.data.coinNum, 30);
+}
+
+TEST(Popsicle, TheFaceBesideTheFoodIsNeverTheCustomersOwn) {
+    // The customer reacts to a flavour as the pour before it is still being cheered, so both faces are often up.
+    int together = 0;
+    int twins = 0;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        Kitchen kitchen("popsicle", kTwoFlavors, {.seed = seed});
+        play::Player& player = kitchen.player;
+        const Object& beside = player.World("flavorgame/facial");
+        const Object& customer = player.Ui<UI_popsicle>().commonfacial->Child("person/facial");
+        player.CookUntil([&] {
+            if (beside.IsActive() && customer.IsActive()) {
+                ++together;
+                if (PictureOf(beside).sprite == customer.Get<UiImage>("main").sprite) ++twins;
+            }
+            return player.Ui<UI_popsicle>().currentStep == "choosedecor";
+        });
+    }
+    EXPECT_GT(together, 0);
+    EXPECT_EQ(twins, 0);
 }
 
 TEST(Popsicle, AFlavourPouredTwicePaysOnce) {

@@ -1,7 +1,6 @@
 #include "games/frame/world_face.h"
 
 #include "engine/motion/tween.h"
-#include "kit/hud/common_ui.h"
 #include "kit/pictures.h"
 
 namespace hall {
@@ -12,8 +11,9 @@ constexpr float kThrobSeconds = 0.5F;
 
 }  // namespace
 
-void ShowWorldFace(Object& face, Reaction reaction) {
-    PictureOf(face).sprite = AnyFaceFor(static_cast<int>(reaction));
+void ShowWorldFace(Object& face, Reaction reaction, commonUI& hud) {
+    hud.worldFace = face;
+    PictureOf(face).sprite = AnyFaceFor(static_cast<int>(reaction), hud.ShownFace());
     // The last face may still be throbbing.
     tween::Kill(face);
     face.SetLocalScale(1);

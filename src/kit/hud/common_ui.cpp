@@ -37,7 +37,16 @@ constexpr float kTwoRowCell = 60;
 
 }  // namespace
 
-SpritePtr AnyFaceFor(int reaction) { return Art("bubble", reaction, '_', RandomInt(1, kFacesPerReaction)); }
+SpritePtr AnyFaceFor(int reaction, const Sprite* besides) {
+    int taken = 0;
+    for (int variant = 1; variant <= kFacesPerReaction && besides; ++variant) {
+        if (Art("bubble", reaction, '_', variant).get() == besides) taken = variant;
+    }
+    if (taken == 0) return Art("bubble", reaction, '_', RandomInt(1, kFacesPerReaction));
+    // The variants after the one that is taken move down by one.
+    const int variant = RandomInt(1, kFacesPerReaction - 1);
+    return Art("bubble", reaction, '_', variant < taken ? variant : variant + 1);
+}
 
 void commonUI::Describe(Schema<commonUI>& schema) {
     schema.Handler("MenuBtnClick", &commonUI::MenuBtnClick)
@@ -111,12 +120,18 @@ void commonUI::ShowFacial(int facialNum) {
     tween::Kill(face);
     bubble.SetLocalScale(kBubbleFirstScale);
     face.SetLocalScale(1);
-    face.Get<UiImage>().sprite = AnyFaceFor(facialNum);
+    const bool besideFood = worldFace && worldFace->IsActive();
+    face.Get<UiImage>().sprite = AnyFaceFor(facialNum, besideFood ? PictureOf(*worldFace).sprite.get() : nullptr);
     bubble.Show();
     Sequence(bubble)
         .Append(tween::Scale(bubble, kBubbleScale, kBubbleSeconds))
         .Append(tween::Scale(face, kThrobScale, kThrobSeconds).Yoyo(4))
         .Call(&bubble, &Object::Hide);
+}
+
+const Sprite* commonUI::ShownFace() {
+    const Object& bubble = Child("person/facial");
+    return bubble.IsActive() ? bubble.Child("main").Get<UiImage>().sprite.get() : nullptr;
 }
 
 void commonUI::MenuBtnClick(Button& button) {

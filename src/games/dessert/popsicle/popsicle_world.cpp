@@ -140,7 +140,9 @@ void popsicleC::ClearAway() {
     gameUI->RestartGame();
 }
 
-void popsicleC::showFacial(Reaction reaction) { ShowWorldFace(Child("flavorgame/facial"), reaction); }
+void popsicleC::showFacial(Reaction reaction) {
+    ShowWorldFace(Child("flavorgame/facial"), reaction, *gameUI->commonfacial);
+}
 
 // The sprinkles.
 

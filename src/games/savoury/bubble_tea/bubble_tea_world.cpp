@@ -186,7 +186,9 @@ void bubblegameC::EmptyCup() {
     gameUI->RestartGame();
 }
 
-void bubblegameC::showFacial(Reaction reaction) { ShowWorldFace(Child("ingregame/facial"), reaction); }
+void bubblegameC::showFacial(Reaction reaction) {
+    ShowWorldFace(Child("ingregame/facial"), reaction, *gameUI->commonfacial);
+}
 
 void bubblegameC::SetCupMixColor() {
     for (const int number : {kSyrup, kTea, kMilk}) {

@@ -128,7 +128,9 @@ void juicegameC::EmptyGlass() {
     gameUI->ReStartGame();
 }
 
-void juicegameC::showFacial(Reaction reaction) { ShowWorldFace(Child("juicegame/facial"), reaction); }
+void juicegameC::showFacial(Reaction reaction) {
+    ShowWorldFace(Child("juicegame/facial"), reaction, *gameUI->commonfacial);
+}
 
 // The ice.
 
