@@ -38,14 +38,15 @@ constexpr float kTwoRowCell = 60;
 }  // namespace
 
 SpritePtr AnyFaceFor(int reaction, const Sprite* besides) {
+    const auto face = [reaction](int variant) { return Art("bubble", reaction, '_', variant); };
     int taken = 0;
-    for (int variant = 1; variant <= kFacesPerReaction && besides; ++variant) {
-        if (Art("bubble", reaction, '_', variant).get() == besides) taken = variant;
+    for (int variant = 1; besides && variant <= kFacesPerReaction; ++variant) {
+        if (face(variant).get() == besides) taken = variant;
     }
-    if (taken == 0) return Art("bubble", reaction, '_', RandomInt(1, kFacesPerReaction));
+    if (taken == 0) return face(RandomInt(1, kFacesPerReaction));
     // The variants after the one that is taken move down by one.
-    const int variant = RandomInt(1, kFacesPerReaction - 1);
-    return Art("bubble", reaction, '_', variant < taken ? variant : variant + 1);
+    const int other = RandomInt(1, kFacesPerReaction - 1);
+    return face(other < taken ? other : other + 1);
 }
 
 void commonUI::Describe(Schema<commonUI>& schema) {
