@@ -24,10 +24,10 @@ struct SauceKitchen : Kitchen {
         player.CookUntil([&] { return player.Sees(sauces); });
     }
 
-    /// Picks the bottle up, beside the food.
+    /// Picks the bottle up, beside the food, and waits for it to slide under the finger.
     void Grab() {
         player.hand.Grab(bottle);
-        player.hand.Wait(0.1F);
+        player.hand.Wait(0.25F);
     }
     /// Holds it over the food, and lets go.
     void Stroke(float seconds) {
@@ -89,6 +89,26 @@ TEST(Taco, TheBottleLastsElevenSecondsOverAnyNumberOfDrags) {
     EXPECT_THAT(kitchen.Loops(), IsEmpty());
 }
 
+TEST(SauceBottle, LaysTheSauceJustUnderTheFinger) {
+    for (const std::string food : {"taco", "hotdog"}) {
+        SauceKitchen kitchen(food, 1);
+        play::Hand& hand = kitchen.player.hand;
+        kitchen.player.TapItem(kitchen.sauces, 1);
+        // Taken by the middle of the bottle, as a child would, and drawn along the food.
+        hand.Grab(kitchen.bottle);
+        hand.MoveTo(kOnFood + Vec2{-1, 0}, 0.3F);
+        hand.MoveTo(kOnFood + Vec2{1, 0}, 0.5F);
+
+        const Object& ring = kitchen.bottle.Child("ring");
+        EXPECT_LT(Distance(ring.Position(), hand.Position()), 0.45F) << food;
+        ASSERT_FALSE(PictureOf(ring).IsEnabled()) << food << ": the ring is not over the food";
+        const auto isUnderFinger = [&](const Object* dot) {
+            return dot->IsActive() && Distance(dot->Position(), hand.Position()) < 0.45F;
+        };
+        EXPECT_TRUE(std::ranges::any_of(kitchen.dots.Children(), isUnderFinger)) << food;
+    }
+}
+
 TEST(SauceBottle, TenDotsAreNoStrokeButElevenAre) {
     for (const auto& [dots, baked] : {std::pair{10, false}, {11, true}}) {
         SauceKitchen kitchen("taco", 1);
@@ -148,6 +168,34 @@ TEST(Spoon, PoursEightSecondsInAllAndWhatIsStillFallingIsNotBaked) {
     kitchen.Save();
     EXPECT_FALSE(pieces.back()->IsActiveSelf());
     EXPECT_TRUE(pieces.front()->IsActiveSelf());
+}
+
+TEST(Spoon, HeapsTheTacoWithinItsShell) {
+    // The rim of the tortilla's standing half, as it is drawn, about the taco's middle.
+    Outline rim{{-2.14F, -1.04F}, {-2.34F, -0.55F}, {-2.3F, -0.09F}, {-2.13F, 0.44F},
+                {-1.84F, 0.96F},  {-1.4F, 1.42F},   {-0.79F, 1.74F}, {0, 1.86F}};
+    for (size_t point = rim.size() - 1; point-- > 0;) rim.push_back({-rim[point].x, rim[point].y});
+    const Shape shell = Shape::Polygon({rim});
+    constexpr float kPieceReach = 0.25F;
+
+    Kitchen kitchen("taco", 1);
+    play::Player& player = kitchen.player;
+    Object& spoon = player.World("ingregame/spoon");
+    player.CookUntil([&] { return spoon.IsActive(); });
+    player.Swing(spoon, 0, 2.2F, 2);
+    player.hand.Wait(2);
+
+    const Vec2 taco = player.World("taco").Position();
+    int resting = 0;
+    for (const Object* piece : player.World("ingregame/other").Children()) {
+        if (!piece->Get<RigidBody>().isKinematic) continue;
+        ++resting;
+        const Vec2 at = piece->Position() - taco;
+        for (const Vec2 side : {Vec2{kPieceReach, 0}, {-kPieceReach, 0}, {0, kPieceReach}, {0, -kPieceReach}}) {
+            EXPECT_TRUE(shell.Contains(at + side)) << at.x << " " << at.y;
+        }
+    }
+    EXPECT_GT(resting, 10);
 }
 
 TEST(Spoon, CanBePickedUpAgainAfterItWasDraggedOutOfTheWindow) {

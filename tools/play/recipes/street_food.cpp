@@ -18,6 +18,8 @@ void Squiggle(Player& player, float y, float swing) {
     Hand& hand = player.hand;
 
     hand.Grab(bottle);
+    // A bottle held by its nozzle slides under the finger first.
+    hand.Wait(0.25F);
     const Vec2 grip = hand.Position() - bottle.Child("ring").Position();
     hand.MoveTo(grip + Vec2{-kReach, y});
     const auto path = [&](float seconds) {
