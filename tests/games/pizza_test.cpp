@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "framework/levels/food_data.h"
 #include "games/savoury/pizza/pizza_cutter.h"
 #include "games/savoury/pizza/pizza_ui.h"
@@ -64,6 +65,8 @@ TEST(Pizza, KetchupLandsAtTheNozzleInSeparateStrokesUntilTheBottleIsEmpty) {
 
     bottle.SetPosition(Vec2{-1.5F, 0} + grip);
     player.hand.Drag(bottle.Position(), bottle.Position() + nudge);
+    // Let go, it goes back beside the pizza.
+    player.hand.Wait(0.5F);
     bottle.SetPosition(Vec2{1.5F, 0} + grip);
     player.hand.Press(bottle.Position());
     player.hand.MoveTo(bottle.Position() + nudge);
@@ -94,6 +97,36 @@ TEST(Pizza, AToppingPaysForEveryTapButCountsOnceAndSaveWaitsForAPiece) {
     player.hand.Tap(Vec2{});
     kitchen.Save();
     EXPECT_EQ(kitchen.data.starNum, 1);
+}
+
+TEST(Pizza, TheBottleAndTheSpoonGoBackBesideThePizzaAfterUse) {
+    Kitchen kitchen("pizza", 1);
+    play::Player& player = kitchen.player;
+    const float crust = player.World("doughgame/dough").Get<CircleCollider>().WorldShape().Radius();
+    const auto isBesideThePizza = [&](Vec2 point) { return Length(point) > crust; };
+
+    player.CookUntil([&] { return player.Sees("ketchupgame"); });
+    const Object& bottle = player.World("ketchupgame/ketchupDrag");
+    const Vec2 bottleRest = bottle.Position();
+    EXPECT_TRUE(isBesideThePizza(bottleRest));
+    player.hand.Drag(play::MiddleOf(bottle), {0.5F, -0.5F});
+    player.hand.Wait(0.5F);
+    EXPECT_LT(Distance(bottle.Position(), bottleRest), 0.01F);
+
+    kitchen.Save();
+    const ScrollView& list = *player.Ui<UI_pizzagame>().decorScroll;
+    player.CookUntil([&] { return player.Sees(list); });
+    player.TapItem(list, 1);
+    const Object& spoon = player.World("decorgame/clickPizza/spoon");
+    const Vec2 spoonRest = spoon.Position();
+    EXPECT_TRUE(isBesideThePizza(spoonRest));
+    for (const Vec2 tap : {Vec2{}, {-1, 0.5F}}) {
+        player.hand.Tap(tap);
+        EXPECT_LT(Distance(spoon.Position(), tap), 0.01F);
+        player.hand.Wait(0.6F);
+        EXPECT_LT(Distance(spoon.Position(), spoonRest), 0.01F);
+    }
+    EXPECT_EQ(player.World("decorgame/alldecor").Children().size(), 2U);
 }
 
 TEST(Pizza, CheeseFallsAndBuzzesOnlyWhileItIsHeldToTheGrater) {

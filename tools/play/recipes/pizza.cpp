@@ -29,6 +29,8 @@ void SpreadKetchup(Player& player) {
     const auto never = [] { return false; };
     player.hand.Follow(spiral, never, player.IsCareful() ? kSeconds : kSeconds / 4);
     player.hand.Release();
+    // It goes back beside the pizza.
+    player.hand.Wait(0.3F);
 }
 
 /// The pieces are laid out like the seeds of a sunflower, so that every topping is spread over the whole pizza.

@@ -32,6 +32,7 @@ constexpr float kSplutterSeconds = 0.1F;
 constexpr Vec2 kOnSpoon{-0.2F, 0.5F};
 constexpr float kLandsBelowTap = 0.2F;
 constexpr float kFallSeconds = 0.2F;
+constexpr float kSpoonBackSeconds = 0.3F;
 constexpr int kToppingOrder = 41;
 /// A child taps fast, and bursts of full size would hide the pizza.
 constexpr float kPopSize = 0.36F;
@@ -50,6 +51,7 @@ void pizzagameC::Start() {
     PictureOf(Child("BG/nearTable")).sprite = PictureOf(Child("BG")).sprite;
     gameUI = uiContainer->Get<UI_pizzagame>();
     pizzaTrans = Child("pizza");
+    spoonRest_ = Child("decorgame/clickPizza/spoon").LocalPosition();
     Self().Get<ScribblePeopleTest>(kCanvas).Init(kNozzleOffset);
 
     Dough().Get<SpriteDrag>().Listen(this, &pizzagameC::doughBeginDrag, &pizzagameC::doughDrag,
@@ -157,6 +159,7 @@ void pizzagameC::PizzaSpriteClick(SpriteTouch& touch) {
     const Vec2 tap = ScreenToWorld(Service<Input>().Position());
     ShowEffect("boom", tap, kPopSize);
     Object& spoon = touch.Child("spoon");
+    tween::Kill(spoon);
     spoon.SetPosition(tap);
     spoon.Child("bg").Show();
 
@@ -167,8 +170,11 @@ void pizzagameC::PizzaSpriteClick(SpriteTouch& touch) {
     piece.SetPosition(tap + kOnSpoon);
     PictureOf(piece).sortingLayer = SortingLayer::Default;
     PictureOf(piece).order = kToppingOrder + ++totaldecorNum;
-    tween::MoveY(piece, tap.y - kLandsBelowTap, kFallSeconds).Then(&touch, [&touch] {
-        touch.Child("spoon/bg").Hide();
+    // Emptied, the spoon goes back to the pizza's edge, so that it never hides what it has laid.
+    tween::MoveY(piece, tap.y - kLandsBelowTap, kFallSeconds).Then(&touch, [this, &touch] {
+        Object& spoon = touch.Child("spoon");
+        spoon.Child("bg").Hide();
+        tween::LocalMove(spoon, spoonRest_, kSpoonBackSeconds);
         touch.SetEnabled(true);
     });
     gameUI->ShowSaveBtn();

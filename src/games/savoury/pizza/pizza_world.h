@@ -59,6 +59,8 @@ private:
     void HideSplutter() { Bottle().Child("bg").Hide(); }
 
     bool hintsKneading_ = false;
+    /// Where the topping spoon waits beside the pizza, in its tap area.
+    Vec2 spoonRest_;
     /// Seconds of kneading since the dough last grew.
     float timer = 0;
     /// Seconds for which the bottle has been held.
