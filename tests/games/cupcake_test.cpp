@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "games/dessert/cupcake/cupcake_ui.h"
 #include "kit/pictures.h"
 #include "support/kitchen.h"
@@ -47,6 +48,30 @@ TEST(Cupcake, SprinklesTappedTwiceSpoilTheOrderAndTheListStaysAwayAfterSevenShak
     EXPECT_FALSE(player.Sees(list));
     kitchen.Save();
     EXPECT_EQ(kitchen.data.starNum, 2.5F);
+}
+
+TEST(Cupcake, SprinklesShakenOverTheEdgeOfTheCreamLieWhollyOnIt) {
+    constexpr float kSprinkleReach = 0.1F;
+    Kitchen kitchen("cake", 1);
+    play::Player& player = kitchen.player;
+    const ScrollView& list = *player.Ui<UI_cupcake>().decorScroll;
+    player.CookUntil([&] { return player.Sees(list); });
+    player.TapItem(list, 1);
+    // Wider than the cake, so that many fall on its slopes.
+    player.Swing(player.World("decorgame/decor"), 0.85F, 1.9F);
+
+    const Shape cream = player.World("targetCake/cakecup/ColSprite").Get<Collider>().WorldShape();
+    int landed = 0;
+    for (const Object* candy : player.World("decorgame/other").Children()) {
+        if (!candy->Get<RigidBody>().isKinematic) continue;
+        ++landed;
+        const Vec2 at = candy->Position();
+        for (const Vec2 side :
+             {Vec2{kSprinkleReach, 0}, {-kSprinkleReach, 0}, {0, kSprinkleReach}, {0, -kSprinkleReach}}) {
+            EXPECT_TRUE(cream.Contains(at + side)) << at.x << " " << at.y;
+        }
+    }
+    EXPECT_GT(landed, 15);
 }
 
 TEST(Cupcake, ATopperDraggedOffTheCakeIsGoneAndThePictureShowsOnlyTheCake) {

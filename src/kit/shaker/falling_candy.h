@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "engine/core/ref.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/object.h"
 
 namespace hall {
 
@@ -22,6 +24,8 @@ public:
         bool baseNeedsFood = false;
         /// A landed candy shows only inside sprite masks.
         bool clipsWhenLanded = false;
+        /// A candy that lands on the food's edge slips in a little, until all of it lies on the food.
+        bool landsWhollyOnFood = false;
         /// Writes the name of all that it meets to the debug log.
         bool logsContacts = false;
     };
@@ -37,8 +41,11 @@ private:
     void OnTriggerExit(Collider& other) override;
     bool IsFood(const Object& object) const;
     bool StopsAt(const Object& object) const;
+    void SlipOntoFood();
 
     Rules rules_;
+    /// What it last took for the food.
+    Ref<Object> food_;
 };
 
 }  // namespace hall

@@ -52,7 +52,7 @@ public:
 /// One of the cupcake's sprinkles.
 class singleCandy : public FallingCandy {
 public:
-    singleCandy() : FallingCandy({.food = "ColSprite", .forgetsFood = false}) {}
+    singleCandy() : FallingCandy({.food = "ColSprite", .forgetsFood = false, .landsWhollyOnFood = true}) {}
 };
 
 }  // namespace hall
