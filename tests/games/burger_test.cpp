@@ -1,3 +1,4 @@
+#include "engine/ui/ui_rect.h"
 #include "games/savoury/burger/burger_ui.h"
 #include "games/savoury/burger/burger_world.h"
 #include "kit/pictures.h"
@@ -85,6 +86,30 @@ TEST(Burger, SaveAndOtherChoicesWaitWhileSomethingIsBeingPlaced) {
 
     kitchen.Save();
     EXPECT_EQ(kitchen.data.starNum, 3);
+}
+
+TEST(Burger, TheReactionSitsOnNoCardOfTheColumn) {
+    constexpr float kGap = 0.15F;
+    for (const auto& [width, height] : {std::pair{768, 1024}, {1200, 900}, {540, 1200}}) {
+        SCOPED_TRACE(Text(width, "x", height));
+        Kitchen kitchen("burger", 40, {.width = width, .height = height});
+        kitchen.CookUntilStep("chooseingre");
+        kitchen.run.Advance(2);
+        Object& bubble = kitchen.player.Ui<UI_burgergame>().commonfacial->Self().Child("person/facial");
+        // The frying's reaction has come and gone, and left the bubble at its full size.
+        ASSERT_FALSE(bubble.IsActive());
+        const Rect reaction = RectOf(bubble).WorldArea();
+        const auto expectClear = [&](int choice) {
+            const Rect card =
+                PictureOf(kitchen.player.World(Text("ingregame/choose/", choice, "/ingre/tile"))).WorldBounds();
+            ASSERT_LT(card.x, reaction.Max().x) << choice << " lies under the bubble";
+            EXPECT_GE(reaction.y - card.Max().y, kGap) << choice;
+        };
+        expectClear(8);
+        kitchen.Save();
+        kitchen.run.Advance(1);
+        expectClear(1);
+    }
 }
 
 TEST(Burger, AnIngredientThatIsOnlyPressedOrMissesTheStackReturnsToTheColumn) {
