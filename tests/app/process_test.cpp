@@ -62,6 +62,22 @@ TEST(RealGame, ASecondCopyOnTheSameProgressSaysSoAndLeavesTheFirstAlone) {
     }
 }
 
+TEST(RealGame, ACopyStartedRightAfterTheFirstWasKilledRuns) {
+    const ScratchFolder folder;
+    const std::vector<std::string> arguments{"--size", "384x512", "--data-dir", folder.Path(), "--verbose"};
+    // The killed copy lets go of its folder some milliseconds after the kill, so one round in two would find it held.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        Process first("tastehall", arguments, kHeadless);
+        ASSERT_TRUE(first.AwaitLine(kFirstFrameLine)) << round;
+        first.Signal(SIGKILL);
+
+        Process again("tastehall", arguments, kHeadless);
+        const bool runs = again.AwaitLine(kFirstFrameLine).has_value();
+        ASSERT_TRUE(runs) << round << ": " << (again.lines.empty() ? "" : again.lines.back());
+    }
+}
+
 constexpr int kSavings = 1000;
 constexpr int kOrderCoins = 60;
 constexpr int kOrders = 6;
