@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv) {
     using namespace hall;
+    Window::BeforeAnyThread();
 
     Options options;
     if (const auto status = ParseOptions(argc, argv, options)) return *status;

@@ -21,6 +21,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(RealGame, ReachesTheStartScreenAndEndsCleanlyWhenTold) {
@@ -33,6 +34,20 @@ TEST(RealGame, ReachesTheStartScreenAndEndsCleanlyWhenTold) {
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.lines, testing::Not(Contains(testing::AnyOf(StartsWith("warning"), StartsWith("error")))));
     EXPECT_TRUE(std::filesystem::exists(folder / "progress.db"));
+}
+
+TEST(RealGame, SettlesItsEnvironmentBeforeAnyThreadStarts) {
+    const ScratchFolder folder;
+    // With no number of its own, the game chooses how many threads the software renderer takes.
+    Process game("tastehall", {"--size", "384x512", "--data-dir", folder.Path(), "--verbose"},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS",
+                  std::string("LD_PRELOAD=") + ENVIRONMENT_WATCH});
+    ASSERT_TRUE(game.AwaitLine(kFirstFrameLine));
+    game.Signal(SIGTERM);
+
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.lines, Contains("environment watch: on"));
+    EXPECT_THAT(game.lines, Not(Contains(HasSubstr("while another thread runs"))));
 }
 
 TEST(RealGame, SaysInOneLineThatThereIsNoDisplay) {
@@ -59,6 +74,22 @@ TEST(RealGame, ASecondCopyOnTheSameProgressSaysSoAndLeavesTheFirstAlone) {
         first.Signal(end);
         EXPECT_EQ(first.Wait(), end == SIGTERM ? 0 : -1);
         EXPECT_THAT(first.lines, testing::Not(Contains(testing::AnyOf(StartsWith("warning"), StartsWith("error")))));
+    }
+}
+
+TEST(RealGame, ACopyStartedRightAfterTheFirstWasKilledRuns) {
+    const ScratchFolder folder;
+    const std::vector<std::string> arguments{"--size", "384x512", "--data-dir", folder.Path(), "--verbose"};
+    // The killed copy lets go of its folder some milliseconds after the kill, so one round in two would find it held.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        Process first("tastehall", arguments, kHeadless);
+        ASSERT_TRUE(first.AwaitLine(kFirstFrameLine)) << round;
+        first.Signal(SIGKILL);
+
+        Process again("tastehall", arguments, kHeadless);
+        const bool runs = again.AwaitLine(kFirstFrameLine).has_value();
+        ASSERT_TRUE(runs) << round << ": " << (again.lines.empty() ? "" : again.lines.back());
     }
 }
 

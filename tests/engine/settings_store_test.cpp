@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,6 +97,54 @@ TEST(SettingsStore, ADamagedFileIsMovedAsideAndNeverOverAnEarlierOne) {
         EXPECT_EQ(fresh.GetInt("stars"), 3);
         EXPECT_TRUE(ReadFile(file + aside) == damage);
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("progress.db is damaged")));
+    }
+}
+
+/// Runs `work` in a child process, which must end within `seconds`, however it ends.
+bool EndsWithin(int seconds, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    constexpr int kTriesASecond = 50;
+    for (int tries = 0; tries < seconds * kTriesASecond; ++tries) {
+        if (waitpid(child, nullptr, WNOHANG) == child) return true;
+        usleep(1000000 / kTriesASecond);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+TEST(SettingsStore, AFileThatSqliteWontWriteOrThatIsNoFileAtAllIsDamage) {
+    const ScratchFolder folder;
+    const std::string file = folder / "progress.db";
+    const std::function<void()> damages[] = {
+        [&] {
+            SettingsStore(folder.Path()).SetInt("coins", 4321);
+            std::string bytes = *ReadFile(file);
+            bytes[18] = 3;  // The version that may write it: to SQLite, a later one than itself.
+            ASSERT_TRUE(WriteFileAtomically(file, bytes));
+        },
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+    };
+    for (const auto& [damage, kept] : {std::pair{damages[0], 4321}, {damages[1], 0}}) {
+        damage();
+        const std::optional<std::string> before = ReadFile(file);
+        const auto kind = std::filesystem::status(file).type();
+        ASSERT_TRUE(EndsWithin(20, [&] {
+            SettingsStore store(folder.Path());
+            store.SetInt("coins", store.GetInt("coins") + 100);
+        })) << kept;
+
+        const LogRecord log;
+        EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), kept + 100);
+        EXPECT_THAT(log.warnings, IsEmpty()) << kept;
+        EXPECT_TRUE(ReadFile(file + ".damaged") == before) << kept;
+        EXPECT_EQ(std::filesystem::status(file + ".damaged").type(), kind) << kept;
+        std::filesystem::remove(file + ".damaged");
+        std::filesystem::remove(file);
     }
 }
 
@@ -227,6 +278,71 @@ TEST(SettingsStore, ProgressThatCantBeWrittenAtStartIsReadAndSavedOnceItCanBe) {
         for (int frame = 0; frame < kAboutTwoSeconds; ++frame) store.Commit();
         EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), 1060) << refusal;
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("saved once it can be"))) << refusal;
+    }
+}
+
+/// 1000 coins and 2 stars saved and closed cleanly, then 1030 and 3, then 1060 coins, by a run that is killed before
+/// it closes the file: those are only in the log beside it.
+void SaveThenDieBeforeClosing(const std::string& folder) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("coins", 1000);
+        store.SetInt("stars", 2);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(folder);
+        store.SetInt("coins", 1030);
+        store.SetInt("stars", 3);
+        store.Commit();
+        store.SetInt("coins", 1060);
+        store.Commit();
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(ReadFile(folder + "/progress.db-wal").value_or("").size(), 0U);
+}
+
+TEST(SettingsStore, AfterACrashProgressThatCantBeWrittenIsReadWithItsLogAndOnlyWhatChangedIsSaved) {
+    constexpr int kAboutTwoSeconds = 120;
+    struct Case {
+        std::string refusal;
+        std::string log;
+        int shown;  // Coins, as the run starts.
+    };
+    for (const auto& [refusal, log, shown] : {Case{"full disk", "whole", 1060},
+                                              {"read-only folder", "whole", 1060},
+                                              {"read-only folder", "torn in its last commit", 1030},
+                                              {"read-only folder", "only for its owner to read", 1000}}) {
+        const ScratchFolder folder;
+        SaveThenDieBeforeClosing(folder.Path());
+        const std::string logFile = folder / "progress.db-wal";
+        if (log.starts_with("torn")) {
+            std::string bytes = *ReadFile(logFile);
+            bytes.back() ^= 1;  // The last commit's pages reached the disk only in part.
+            EXPECT_TRUE(WriteFileAtomically(logFile, bytes));
+        }
+        if (log.starts_with("only")) chmod(logFile.c_str(), 0600);
+        std::optional<FullDisk> full;
+        std::optional<ReadOnlyFolder> readOnly;
+        if (refusal == "full disk") full.emplace();
+        if (refusal != "full disk" && !readOnly.emplace(folder.Path()).Works()) continue;
+
+        SettingsStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), shown) << refusal << ", log " << log;
+        EXPECT_EQ(store.GetInt("stars"), shown == 1000 ? 2 : 3) << refusal << ", log " << log;
+        store.SetInt("coins", shown + 60);
+        for (int frame = 0; frame < kAboutTwoSeconds; ++frame) store.Commit();
+        full.reset();
+        readOnly.reset();
+        for (int frame = 0; frame < kAboutTwoSeconds; ++frame) store.Commit();
+
+        const SettingsStore next(folder.Path());
+        EXPECT_EQ(next.GetInt("coins"), shown + 60) << refusal << ", log " << log;
+        EXPECT_EQ(next.GetInt("stars"), 3) << log << ": a row that the run didn't change stays as the file holds it";
     }
 }
 

@@ -173,6 +173,7 @@ void Measure(const std::vector<std::string>& foods, const std::string& dataFolde
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    hall::Window::BeforeAnyThread();
     std::string dataFolder = std::filesystem::temp_directory_path() / "tastehall-bench-XXXXXX";
     if (!mkdtemp(dataFolder.data())) return EXIT_FAILURE;
 

@@ -26,6 +26,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return std::unique_ptr<Window>(new Window(window, gl::WindowKeepsPicture()));
 }
 
+void Window::BeforeAnyThread() { gl::ChooseRendererThreads(); }
+
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
     // The size comes first, since the events are measured against it.
     SDL_PumpEvents();

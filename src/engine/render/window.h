@@ -16,6 +16,9 @@ public:
     /// A width of 0 makes it as large as fits the desktop. None, after one line in the log, when there is no display
     /// or no OpenGL ES 3.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    /// What the process must settle for the window before it starts any thread: the environment of the drawing
+    /// driver, which is not safe to change while another thread may read it.
+    static void BeforeAnyThread();
 
     /// Hands on every event that is waiting, and keeps the `Screen` as large as the window.
     void PollEvents(const std::function<void(const SDL_Event&)>& handle);

@@ -9,7 +9,8 @@ namespace hall {
 /// locks the player out.
 class FolderLock {
 public:
-    /// Creates the folder if need be. Where locks don't work, nothing is held and the game goes on as it would alone.
+    /// Creates the folder if need be, and waits about a second for a copy that is just ending. Where locks don't work,
+    /// nothing is held and the game goes on as it would alone.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

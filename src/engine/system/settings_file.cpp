@@ -1,12 +1,16 @@
 #include "engine/system/settings_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/system/files.h"
+#include "engine/system/logged_file.h"
 
 namespace hall {
 namespace {
@@ -49,6 +53,20 @@ void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// Whether this process may write the file, whatever SQLite makes of what is in it.
+bool MayWrite(const std::string& path) {
+    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    close(file);
+    return true;
+}
+
+/// Where SQLite would read a pipe for ever, or can do nothing with a folder or a device.
+bool IsSomethingElseThanAFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 /// A plain SQLITE_ERROR from our fixed statements means that the table is not the one we made.
 bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
@@ -59,16 +77,18 @@ std::unique_ptr<SettingsFile> SettingsFile::Open(const std::string& folder, Sett
     std::unique_ptr<SettingsFile> file(new SettingsFile(folder, folder + "/progress.db"));
     int result = file->Connect();
     if (result == SQLITE_OK) result = file->ReadRows(values, kRows);
-    if (MeansDamage(result)) {
+    const bool damaged = MeansDamage(result);
+    if (damaged) {
         file->ReadWhatStillReads(values);
-        unsaved = values;
+        unsaved = values;  // The fresh file is to hold it all.
         if (file->MoveAside()) result = file->Connect();
     }
     if (result != SQLITE_OK) {
         LogWarning("Can't write ", file->path_, " (", sqlite3_errstr(result),
                    "): the progress in it is read, and saved once it can be");
-        file->ReadWithoutWriting(values);
-        unsaved = values;  // Saved whole, so that the file ends as the player saw it.
+        // Only what this run changes is saved over it later: the rest stays as the file holds it, also where this
+        // read missed some of it.
+        if (!damaged) file->ReadWithoutWriting(values);
         file->failing_ = true;
         file->commitsBeforeRetry_ = kCommitsBetweenTries;
     }
@@ -80,6 +100,7 @@ SettingsFile::~SettingsFile() { Close(); }
 bool SettingsFile::Write(const SettingValues& values) {
     if (!database_ && !Reconnect()) return false;
     int result = Execute("BEGIN IMMEDIATE");
+    if (result == SQLITE_OK && !rescued_.empty()) result = WriteRows(rescued_);
     if (result == SQLITE_OK) result = WriteRows(values);
     if (result == SQLITE_OK) result = Execute("COMMIT");
     if (result != SQLITE_OK) {
@@ -89,6 +110,7 @@ bool SettingsFile::Write(const SettingValues& values) {
         LogDebug("Progress is saved in ", path_, " again");
     }
     failing_ = result != SQLITE_OK;
+    if (!failing_) rescued_.clear();
     return !failing_;
 }
 
@@ -97,7 +119,10 @@ bool SettingsFile::Reconnect() {
     if (--commitsBeforeRetry_ > 0) return false;
     commitsBeforeRetry_ = kCommitsBetweenTries;
     int result = Connect();
-    if (MeansDamage(result) && MoveAside()) result = Connect();
+    if (MeansDamage(result)) {
+        ReadWhatStillReads(rescued_);
+        if (MoveAside()) result = Connect();
+    }
     if (result != SQLITE_OK) Close();
     return result == SQLITE_OK;
 }
@@ -105,6 +130,7 @@ bool SettingsFile::Reconnect() {
 /// Opens the file to read and write it, and checks it. A damaged file stays open, for what can still be read.
 int SettingsFile::Connect() {
     CreateFolders(folder_);
+    if (IsSomethingElseThanAFile(path_)) return SQLITE_NOTADB;
     int result = sqlite3_open(path_.c_str(), &database_);
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(database_, kOpenPatienceMs);
@@ -112,7 +138,10 @@ int SettingsFile::Connect() {
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     }
-    if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
+    // SQLite also declines to write a file whose header asks for a later SQLite, and we never wrote such a header.
+    if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) {
+        result = MayWrite(path_) ? SQLITE_CORRUPT : SQLITE_READONLY;
+    }
     if (result == SQLITE_OK) result = Check();
     if (result != SQLITE_OK && !MeansDamage(result)) Close();
     if (database_) sqlite3_busy_timeout(database_, 0);  // From now on a frame never waits for the file.
@@ -133,15 +162,20 @@ void SettingsFile::ReadWhatStillReads(SettingValues& values) {
     ReadRows(values, kRowsBackward);
 }
 
-// Even reading a write-ahead database takes a scratch file beside it, unless SQLite is told that it won't change.
+// Reading the log of a write-ahead database through SQLite takes a scratch file beside it, which a read-only folder
+// or a full disk refuses; without the log, the last commits before a crash would be missing. So both are read into
+// memory and read there.
 void SettingsFile::ReadWithoutWriting(SettingValues& values) {
     Close();
-    std::string uri = "file:";
-    for (const char letter : path_) {
-        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
-    }
-    uri += "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    constexpr size_t kHeaderBytes = 100;
+    constexpr size_t kFormatVersions = 18;  // The versions that write and read the file: memory keeps no log.
+    std::optional<std::string> image = ReadWithLog(path_);
+    if (!image || image->size() < kHeaderBytes) return;
+    (*image)[kFormatVersions] = (*image)[kFormatVersions + 1] = 1;
+    auto* bytes = reinterpret_cast<unsigned char*>(image->data());
+    const auto size = static_cast<sqlite3_int64>(image->size());
+    if (sqlite3_open_v2(":memory:", &database_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_deserialize(database_, "main", bytes, size, size, SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
         ReadWhatStillReads(values);
     }
     Close();

@@ -18,7 +18,8 @@ class SettingsFile {
 public:
     /// Opens or creates "progress.db" in `folder` and reads what it holds into `values`. A damaged file is moved
     /// aside, and what still reads in it goes into a fresh one. A file that can't be written now is read without
-    /// writing, after one warning, and written once it can be. What the file is still to hold goes into `unsaved`.
+    /// writing, after one warning, and what the run changes is written once it can be. What the file is still to hold
+    /// goes into `unsaved`.
     static std::unique_ptr<SettingsFile> Open(const std::string& folder, SettingValues& values, SettingValues& unsaved);
 
     SettingsFile(const SettingsFile&) = delete;
@@ -47,6 +48,7 @@ private:
     std::string folder_;
     std::string path_;
     sqlite3* database_ = nullptr;  // None while the file can't be written.
+    SettingValues rescued_;        // What still read in a file that was found damaged on a retry, for the fresh one.
     int commitsBeforeRetry_ = 0;
     bool failing_ = false;  // One warning for a run of failed writes is enough.
 };

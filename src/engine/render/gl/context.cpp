@@ -49,32 +49,7 @@ bool StartVideoOnDisplay() {
     return StartVideo();
 }
 
-/// Mesa's software renderer starts a thread for each core when the context is made, up to sixteen, but counts the cores
-/// of the machine and not those that the game may use.
-constexpr int kMostRendererThreads = 16;
-
-/// Sets the number for our own context only: programs that we start choose theirs, and a choice in the environment
-/// stands.
-class RendererThreads {
-public:
-    RendererThreads() : chosen_(std::getenv(kVariable) != nullptr) {
-        cpu_set_t cores;
-        const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : kMostRendererThreads;
-        if (!chosen_) setenv(kVariable, std::to_string(std::min(count, kMostRendererThreads)).c_str(), 0);
-    }
-    RendererThreads(const RendererThreads&) = delete;
-    RendererThreads& operator=(const RendererThreads&) = delete;
-    ~RendererThreads() {
-        if (!chosen_) unsetenv(kVariable);
-    }
-
-private:
-    static constexpr const char* kVariable = "LP_NUM_THREADS";
-    bool chosen_;
-};
-
 SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
-    const RendererThreads threads;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -88,7 +63,21 @@ SDL_Window* MakeWindow(const char* title, int width, int height, Uint32 flags) {
     return window;
 }
 
+/// Mesa's software renderer starts a thread for each core when the context is made, up to sixteen, but counts the cores
+/// of the machine and not those that the game may use.
+constexpr int kMostRendererThreads = 16;
+
 }  // namespace
+
+// The number stays for the whole run, since taking it away again would change the environment under other threads.
+// Programs that the game starts inherit it with the cores that it counts.
+void ChooseRendererThreads() {
+    constexpr const char* kVariable = "LP_NUM_THREADS";
+    if (std::getenv(kVariable)) return;
+    cpu_set_t cores;
+    const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : kMostRendererThreads;
+    setenv(kVariable, std::to_string(std::min(count, kMostRendererThreads)).c_str(), 0);
+}
 
 SDL_Window* OpenWindow(const char* title, int width, int height, float widthOverHeight) {
     if (!StartVideoOnDisplay()) return Fail("There is no display to open a window on");
