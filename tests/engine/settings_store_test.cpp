@@ -346,6 +346,50 @@ TEST(SettingsStore, AfterACrashProgressThatCantBeWrittenIsReadWithItsLogAndOnlyW
     }
 }
 
+/// Gives a log's frames, from the first on, the page number asked for and sums that match again, as a forger could.
+void RenumberFirstFrame(std::string& log, uint32_t page) {
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(log[at + i]);
+        return value;
+    };
+    const auto put = [&](size_t at, uint32_t value) {
+        for (size_t i = 0; i < 4; ++i) log[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    const bool bigEndian = (word(0) & 1) != 0;
+    const auto read = [&](size_t at) { return bigEndian ? word(at) : __builtin_bswap32(word(at)); };
+    uint32_t first = word(24);
+    uint32_t second = word(28);
+    const auto add = [&](size_t from, size_t to) {
+        for (size_t at = from; at < to; at += 8) {
+            first += read(at) + second;
+            second += read(at + 4) + first;
+        }
+    };
+    const size_t pageBytes = word(8);
+    put(32, page);
+    for (size_t at = 32; at + 24 + pageBytes <= log.size(); at += 24 + pageBytes) {
+        add(at, at + 8);
+        add(at + 24, at + 24 + pageBytes);
+        put(at + 16, first);
+        put(at + 20, second);
+    }
+}
+
+TEST(SettingsStore, ALogThatNamesAPageFarPastTheFileIsDamageAndNotAHugeFile) {
+    const ScratchFolder folder;
+    SaveThenDieBeforeClosing(folder.Path());
+    const std::string logFile = folder / "progress.db-wal";
+    std::string log = *ReadFile(logFile);
+    RenumberFirstFrame(log, 0x7fffffff);
+    ASSERT_TRUE(WriteFileAtomically(logFile, log));
+    ReadOnlyFolder readOnly(folder.Path());
+    if (!readOnly.Works()) GTEST_SKIP() << "no way here to make a folder read-only";
+
+    const SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("coins"), 1000) << "only what the file itself holds";
+}
+
 TEST(Files, AWriteThatFailsSaysSoAndLeavesNothingBehind) {
     const ScratchFolder folder;
     ASSERT_TRUE(CreateFolders(folder / "a/taken"));

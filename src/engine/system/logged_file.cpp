@@ -59,6 +59,10 @@ void LayOver(std::string& image, std::string_view log) {
     sum.Add(log.substr(0, 24));
     if (!sum.Matches(log, 24)) return;
 
+    // The file grows by at most a page a frame, so a page numbered past that is damage, even with a right sum.
+    const size_t mostPages =
+        image.size() / pageBytes + (log.size() - kLogHeaderBytes) / (kFrameHeaderBytes + pageBytes);
+
     // A frame counts once a commit that follows it is whole; those after the last such commit are left out.
     std::vector<std::pair<uint32_t, std::string_view>> uncommitted;
     for (size_t at = kLogHeaderBytes; at + kFrameHeaderBytes + pageBytes <= log.size();
@@ -68,9 +72,10 @@ void LayOver(std::string& image, std::string_view log) {
         sum.Add(frame.substr(0, 8));
         sum.Add(frame.substr(kFrameHeaderBytes));
         const uint32_t page = BigEndian(frame, 0);
-        if (!sum.Matches(frame, 16) || page == 0) break;
+        const uint32_t pagesAfterCommit = BigEndian(frame, 4);
+        if (!sum.Matches(frame, 16) || page == 0 || page > mostPages || pagesAfterCommit > mostPages) break;
         uncommitted.emplace_back(page, frame.substr(kFrameHeaderBytes));
-        if (const uint32_t pagesAfterCommit = BigEndian(frame, 4); pagesAfterCommit != 0) {
+        if (pagesAfterCommit != 0) {
             for (const auto& [number, bytes] : uncommitted) {
                 const size_t start = size_t{number - 1} * pageBytes;
                 if (image.size() < start + pageBytes) image.resize(start + pageBytes);
