@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_scroll.h"
 #include "harness/test_run.h"
@@ -102,6 +103,42 @@ TEST(Button, DipsWhileHeld) {
     EXPECT_FALSE(edgeIsDark());
     list.run.Release(kMiddle);
     list.run.Advance(0.2F);
+    EXPECT_TRUE(edgeIsDark());
+}
+
+TEST(Button, TakesATapBesideItWhereNoNeighbourIsNearer) {
+    TestRun run;
+    // Two keys 6 apart on a panel, each with a margin of 10.
+    Object& canvas = run.Build(R"({"Canvas": {}, "children": [
+        {"name": "panel", "UiRect": {"size": 600}, "UiImage": {}, "children": [
+            {"name": "a", "position": [-53, 0], "UiRect": {"size": 100}, "UiImage": {}, "Button": {}},
+            {"name": "b", "position": [53, 0], "UiRect": {"size": 100}, "UiImage": {}, "Button": {}}]}]})");
+    run.Step();
+    struct Case {
+        float x;
+        const char* taken;
+    };
+    // From the middle: a's face ends at -3, where b's margin reaches, and b's begins at 3.
+    const Case cases[] = {{-5, "panel/a"}, {-1, "panel/a"},   {1, "panel/b"},
+                          {5, "panel/b"},  {-111, "panel/a"}, {-115, "panel"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Service<Canvases>().HitAt(kMiddle + Vec2{c.x, 0}), &canvas.Child(c.taken)) << c.x;
+    }
+}
+
+TEST(Button, UnseenOverACardDipsTheCard) {
+    TestRun run;
+    run.Build(R"({"Canvas": {}, "children": [
+        {"name": "card", "UiRect": {"size": 200}, "UiImage": {"type": "Solid", "color": "#000000"}, "children": [
+            {"name": "button", "UiRect": {"anchor": "Stretch"}, "UiImage": {}, "Button": {"dipsParent": true}}]}]})");
+    run.Step();
+    const auto edgeIsDark = [&] { return run.Screenshot().At(384 + 96, 512).r == 0; };
+    EXPECT_TRUE(edgeIsDark());
+    run.Press(kMiddle);
+    run.Advance(0.1F);
+    EXPECT_FALSE(edgeIsDark());
+    run.Release(kMiddle);
+    run.Advance(0.2F);
     EXPECT_TRUE(edgeIsDark());
 }
 

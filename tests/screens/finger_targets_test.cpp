@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_scroll.h"
 #include "framework/hosting/game_manager.h"
@@ -12,8 +13,13 @@ constexpr float kUnit = 0.01F;  // a canvas unit in the world
 /// A child's fingertip, and the lip below the face of a key, which doesn't count.
 constexpr float kFinger = 96;
 constexpr float kLip = 10;
-/// How far beyond its picture a button must still catch a finger.
+/// How far beyond its picture a button must still catch a finger, and how far it must where no neighbour is nearer.
 constexpr float kWobble = 2;
+constexpr float kReach = 8;
+
+float DistanceTo(const Rect& area, Vec2 point) {
+    return Distance(Clamp(point, {area.x, area.y}, {area.x + area.width, area.y + area.height}), point);
+}
 
 /// The things that a finger must hit on one screen: each picture, and the button that it belongs to.
 struct Targets {
@@ -31,6 +37,15 @@ struct Targets {
             for (const Vec2 side : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 const Vec2 rim = area.Centre() + side * (area.Size() / 2 + Vec2{kWobble, kWobble} * kUnit);
                 EXPECT_EQ(Service<Canvases>().HitAt(WorldToScreen(rim)), button) << side.x << " " << side.y;
+
+                // Further out it may fall to a neighbour, but only to a button nearer than this one.
+                const Vec2 beside = area.Centre() + side * (area.Size() / 2 + Vec2{kReach, kReach} * kUnit);
+                Object* hit = Service<Canvases>().HitAt(WorldToScreen(beside));
+                if (hit == button) continue;
+                EXPECT_TRUE(hit && hit->TryGet<Pressable>() &&
+                            DistanceTo(RectOf(*hit).WorldArea(), beside) < kReach * kUnit)
+                    << (hit ? hit->Path() : "nothing") << " takes a tap " << kReach << " beside, at " << side.x << " "
+                    << side.y;
             }
             for (const Rect& other : pictures) EXPECT_FALSE(area.Overlaps(other)) << "touches its neighbour";
             pictures.push_back(area);

@@ -13,7 +13,8 @@ constexpr float kSecondsUp = 0.12F;
 void Pressable::Describe(Schema<Pressable>& schema) {
     schema.Field("interactable", &Pressable::interactable)
         .Field("hitPadding", &Pressable::hitPadding)
-        .Field("pressedScale", &Pressable::pressedScale);
+        .Field("pressedScale", &Pressable::pressedScale)
+        .Field("dipsParent", &Pressable::dipsParent);
 }
 
 Affine Pressable::Dip(const UiRect& rect) const {

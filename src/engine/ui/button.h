@@ -16,6 +16,8 @@ public:
     float hitPadding = 10;
     /// Its size while it is held down; 1 for no dip.
     float pressedScale = 0.9F;
+    /// When it lies unseen over a card, the whole card dips instead.
+    bool dipsParent = false;
 
     /// What the press does to its picture at this moment, as a change of world coordinates.
     Affine Dip(const UiRect& rect) const;

@@ -26,21 +26,56 @@ bool Covers(const UiRect& rect, Vec2 point, float padding = 0) {
         .Contains(toWorld.Inverse().Point(point));
 }
 
-Object* HitWithin(Object& object, Vec2 point) {
+/// How far the point lies outside the rectangle, in the world.
+float DistanceOutside(const UiRect& rect, Vec2 point) {
+    const Affine& toWorld = rect.Self().ToWorld();
+    const Rect area = rect.Area();
+    const Vec2 nearest =
+        Clamp(toWorld.Inverse().Point(point), {area.x, area.y}, {area.x + area.width, area.y + area.height});
+    return Distance(toWorld.Point(nearest), point);
+}
+
+bool OnAButton(const Object& object) {
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        if (Running<Pressable>(*above)) return true;
+    }
+    return false;
+}
+
+/// A finger takes what it lands on. Where it lands just beside buttons, on nothing else that takes it, it takes the
+/// nearest of them, so that a margin never reaches over a neighbour's face.
+struct Landing {
+    Object* object = nullptr;
+    float distance = 0;
+};
+
+/// Whether the search is over: the point is on a face, or on something that hides what lies below.
+bool HitWithin(Object& object, Vec2 point, Landing& landing) {
     const UiRect* rect = object.TryGet<UiRect>();
-    if (const auto* group = Running<UiOpacity>(object); group && !group->takesPointer) return nullptr;
-    if (rect && Running<UiClip>(object) && !Covers(*rect, point)) return nullptr;
+    if (const auto* group = Running<UiOpacity>(object); group && !group->takesPointer) return false;
+    if (rect && Running<UiClip>(object) && !Covers(*rect, point)) return false;
 
     const std::vector<Object*>& children = object.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Object* hit = Belongs(**child) ? HitWithin(**child, point) : nullptr) return hit;
+        if (Belongs(**child) && HitWithin(**child, point, landing)) return true;
     }
-    if (!rect) return nullptr;
+    if (!rect) return false;
     if (const auto* pressable = Running<Pressable>(object)) {
-        return Covers(*rect, point, pressable->hitPadding) ? &object : nullptr;
+        if (Covers(*rect, point)) {
+            landing = {&object, 0};
+            return true;
+        }
+        if (Covers(*rect, point, pressable->hitPadding)) {
+            const float distance = DistanceOutside(*rect, point);
+            if (!landing.object || distance < landing.distance) landing = {&object, distance};
+        }
+        return false;
     }
     const auto* graphic = Running<UiGraphic>(object);
-    return graphic && graphic->takesPointer && Covers(*rect, point) ? &object : nullptr;
+    if (!graphic || !graphic->takesPointer || !Covers(*rect, point)) return false;
+    // A picture on a button is a part of its face; any other hides what lies below it, but not a margin above it.
+    if (!landing.object || OnAButton(object)) landing = {&object, 0};
+    return true;
 }
 
 /// `dip` is what pressed buttons above have done to the picture. It moves no object, so it never fights a tween.
@@ -49,7 +84,15 @@ void DrawWithin(const Object& object, DrawList& list, Affine dip, float opacity)
     if (opacity <= 0) return;
 
     const UiRect* rect = object.TryGet<UiRect>();
-    if (const auto* pressable = Running<Pressable>(object); pressable && rect) dip = dip * pressable->Dip(*rect);
+    if (const auto* pressable = Running<Pressable>(object); pressable && rect && !pressable->dipsParent) {
+        dip = dip * pressable->Dip(*rect);
+    }
+    if (rect) {
+        for (const Object* child : object.Children()) {
+            const auto* pressable = Belongs(*child) ? Running<Pressable>(*child) : nullptr;
+            if (pressable && pressable->dipsParent) dip = dip * pressable->Dip(*rect);
+        }
+    }
     const Affine toWorld = dip * object.ToWorld();
     const bool clips = rect && Running<UiClip>(object);
 
@@ -74,7 +117,11 @@ void LayOutWithin(Object& object) {
 
 }  // namespace
 
-Object* Canvas::HitAt(Vec2 screenPosition) const { return HitWithin(Self(), ScreenToWorld(screenPosition)); }
+Object* Canvas::HitAt(Vec2 screenPosition) const {
+    Landing landing;
+    HitWithin(Self(), ScreenToWorld(screenPosition), landing);
+    return landing.object;
+}
 
 void Canvas::LayOut() {
     FitScreen();
