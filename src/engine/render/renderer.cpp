@@ -17,14 +17,17 @@ namespace {
 /// How far into the picture the bars take their colours from, and how many bands of them they keep from top to bottom.
 constexpr int kEdgeWidth = 24;
 constexpr int kBands = 24;
-/// The columns of a bar's picture, from the game's edge outwards: the colours fade into a darker, greyer tone.
+/// The columns of a bar's picture, from the game's edge outwards: the colours fade into a paler, softer tone of
+/// their own, so that the bars go on with the screen's colours without drawing the eye.
 constexpr int kFade = 8;
+constexpr int kBlurPasses = 4;
 
 Pixel Quieter(Pixel colour, float fade) {
     const float grey = (colour.r + colour.g + colour.b) / 3.0F;
     const auto tone = [&](uint8_t channel) {
-        const float greyed = channel + (grey - channel) * (0.2F + 0.25F * fade);
-        return static_cast<uint8_t>(std::clamp(greyed * (0.93F - 0.13F * fade), 0.0F, 255.0F));
+        const float softened = channel + (grey - channel) * (0.08F + 0.08F * fade);
+        const float paled = softened * (0.98F - 0.02F * fade) + (255 - channel) * 0.12F * fade;
+        return static_cast<uint8_t>(std::clamp(paled, 0.0F, 255.0F));
     };
     return {tone(colour.r), tone(colour.g), tone(colour.b), 255};
 }
@@ -46,8 +49,8 @@ Image BarPicture(const Image& edge) {
         const float count = static_cast<float>(std::max(1, (std::min(last, height) - first) * edge.Width()));
         bands[band] = {sum[0] / count, sum[1] / count, sum[2] / count};
     }
-    // Two passes of a small blur, so that no shelf or sprite shows through as a stripe.
-    for (int pass = 0; pass < 2; ++pass) {
+    // A small blur, so that no shelf or sprite shows through as a stripe.
+    for (int pass = 0; pass < kBlurPasses; ++pass) {
         const auto before = bands;
         for (int band = 0; band < kBands; ++band) {
             const auto& up = before[std::max(band - 1, 0)];
