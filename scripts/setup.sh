@@ -13,10 +13,13 @@ install_packages() {
 
     local as_root=()
     if [ "$(id -u)" != 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "./$(basename "$0") needs the Debian packages that packages.txt lists: run it as root, or install sudo" >&2
+        # Without sudo, or where it refuses, root installs them by hand, and builds nothing in this folder.
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            echo "./$(basename "$0") needs these Debian packages:" $missing
+            echo "As root, run:  apt-get update && apt-get install --no-install-recommends" $missing
+            echo "Then run ./$(basename "$0") again as yourself."
             exit 1
-        fi
+        fi >&2
         as_root=(sudo)
     fi
     echo "Installing:" $missing
@@ -28,6 +31,16 @@ install_packages() {
 build() {
     local preset=$1 folder=$2
     shift 2
+    # Files that another user made here, by building as root say, stop ninja halfway with "Permission denied".
+    local me foreign
+    me=$(id -u)
+    if [ "$me" != 0 ] && [ -d "$folder" ]; then
+        foreign=$(find "$folder" ! -user "$me" -print -quit)
+        if [ -n "$foreign" ]; then
+            echo "$folder/ holds files of another user, such as $foreign. As root, run:  chown -R $(id -un): $PWD/$folder" >&2
+            exit 1
+        fi
+    fi
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
     ninja -C "$folder" "$@"
 }

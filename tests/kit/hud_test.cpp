@@ -1,6 +1,4 @@
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "framework/progress/game_data.h"
@@ -85,23 +83,17 @@ TEST(Hud, EveryOrderFitsBetweenTheWayOutAndRetry) {
     }
 }
 
-// Both buttons throw the dish away: each is easy to hit, and a tap that misses one by a finger's width takes neither.
-TEST(Hud, RetryAndQuitAreLargeAndFarApart) {
+// Both buttons throw the dish away: a tap that misses one by a finger's width takes neither. Their size is checked
+// with every other button's.
+TEST(Hud, RetryAndQuitAreFarApart) {
     for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1200}, {1200, 900}}) {
         SCOPED_TRACE(Text(width, "x", height));
         Hud game({.width = width, .height = height});
         const float unit = 0.01F;  // a canvas unit in the world
         std::vector<Rect> reach;
         for (const char* name : {"RefreshBtn", "QuitBtn"}) {
-            const Object& button = game.hud.Child(name);
             const Rect picture = game.Area(name);
-            const float padding = button.Get<Button>().hitPadding * unit;
-            EXPECT_GE(std::min(picture.width, picture.height), 96 * unit) << name;
-            EXPECT_GE(padding, 8 * unit) << name;
-            for (const Vec2 off : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                const Vec2 edge = picture.Centre() + off * (picture.Size() / 2 + Vec2{padding, padding} * 0.8F);
-                EXPECT_EQ(Service<Canvases>().HitAt(WorldToScreen(edge)), &button) << name;
-            }
+            const float padding = game.hud.Child(name).Get<Button>().hitPadding * unit;
             reach.push_back(Rect::Around(picture.Centre(), picture.Size() + Vec2{padding, padding} * 2));
         }
         const float gap = std::max(reach[0].x - reach[1].Max().x, reach[1].x - reach[0].Max().x);

@@ -21,7 +21,8 @@ float DistanceTo(const Rect& area, Vec2 point) {
     return Distance(Clamp(point, {area.x, area.y}, {area.x + area.width, area.y + area.height}), point);
 }
 
-/// The things that a finger must hit on one screen: each picture, and the button that it belongs to.
+/// The things that a finger must hit on one screen: each picture, and the button that it belongs to. A button's lip is
+/// below its face.
 struct Targets {
     std::vector<std::pair<Object*, Object*>> pairs;
 
@@ -33,7 +34,8 @@ struct Targets {
         for (const auto& [picture, button] : pairs) {
             SCOPED_TRACE(picture->Path());
             const Rect area = RectOf(*picture).WorldArea();
-            EXPECT_GE(std::min(area.width, area.height), (kFinger + kLip) * kUnit);
+            EXPECT_GE(area.width, kFinger * kUnit);
+            EXPECT_GE(area.height, (kFinger + kLip) * kUnit);
             for (const Vec2 side : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 const Vec2 rim = area.Centre() + side * (area.Size() / 2 + Vec2{kWobble, kWobble} * kUnit);
                 EXPECT_EQ(Service<Canvases>().HitAt(WorldToScreen(rim)), button) << side.x << " " << side.y;
@@ -102,6 +104,14 @@ TEST_P(FingerTargets, TheDownloadPills) {
     }
     ASSERT_FALSE(pills.pairs.empty());
     pills.ExpectFingerSized();
+}
+
+TEST_P(FingerTargets, TheKitchensRetryAndWayOut) {
+    run.Enter("cake");
+    ASSERT_TRUE(run.AdvanceUntil([&] { return run.Shows("CommonUI/QuitBtn"); }));
+    Targets buttons;
+    for (const char* name : {"CommonUI/RefreshBtn", "CommonUI/QuitBtn"}) buttons.Add(run.At(name));
+    buttons.ExpectFingerSized();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FingerTargets, testing::Values(std::pair{768, 1024}, std::pair{540, 1200}),

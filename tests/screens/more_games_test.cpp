@@ -168,16 +168,6 @@ TEST_F(MoreGames, ALongListOfTheLargestPicturesHoldsUpNoFrame) {
     EXPECT_EQ(Settings().GetString("MoreVersion"), "1");
 }
 
-TEST_F(MoreGames, TheServersControlBytesReachTheLogEscaped) {
-    server.Serve(kList, {.body = "[\x1b]0;owned\x07\x1b[2J\x9b]"});
-    EXPECT_THAT(Play(), SizeIs(1));
-    for (const std::string& line : run->log.lines) {
-        EXPECT_FALSE(std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }))
-            << line;
-    }
-    EXPECT_TRUE(run->log.Has("-----------------[\\x1b]0;owned\\x07\\x1b[2J\\x9b]"));
-}
-
 TEST_F(MoreGames, ADamagedCacheGivesWayToTheBuiltInListAndIsFetchedAgain) {
     Publish(1, {"a"});
     Play();

@@ -160,7 +160,14 @@ TEST(Score, LoopsOnTheBeatAndRefusesAShortBar) {
     const std::string heading = "X:1\nT:Scale\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
 
     WriteFile(score, heading + "|: CDEF | G2 z2 :|\n");
-    EXPECT_DOUBLE_EQ(LoopSeconds(ScoreToMidi(score)), 8);
+    const std::string midi = ScoreToMidi(score);
+    EXPECT_DOUBLE_EQ(LoopSeconds(midi), 8);
+    // The last note rings out a little beyond the end of the loop.
+    const Wave played = PlayMidi(midi);
+    EXPECT_EQ(played.channels, 2);
+    EXPECT_GT(played.Seconds(), 8);
+    EXPECT_LT(played.Seconds(), 11);
+    EXPECT_GT(played.Peak(), -40);
 
     WriteFile(score, heading + "CDEF | GAB | cBAG | C4 |]\n");
     EXPECT_THAT([&] { ScoreToMidi(score); },

@@ -1,12 +1,14 @@
 #include "pack/sound_programs.h"
 
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "pack/content_error.h"
 
@@ -69,6 +71,52 @@ Wave ReadSamples(const Path& file, int channels) {
     return wave;
 }
 
+/// How many frames the synthesizer makes at a time.
+constexpr int kBlockFrames = 64;
+
+/// What the library complains of on the thread that called it; a message for the error, if one comes.
+thread_local std::string synthComplaint;
+
+void KeepComplaint(int level, const char* message, void* /*unused*/) {
+    if (level <= FLUID_ERR && synthComplaint.empty()) synthComplaint = message;
+}
+
+/// The synthesizer's library, with a MIDI player, for one tune. It renders into memory: no sound device is opened.
+struct Synthesizer {
+    Synthesizer() {
+        static std::once_flag quieted;
+        std::call_once(quieted, [] {
+            for (const int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, KeepComplaint, nullptr);
+            for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+        });
+        synthComplaint.clear();
+        settings = new_fluid_settings();
+        if (!settings) throw ContentError(kSoundFont, "cannot be played: the synthesizer has no memory");
+    }
+    Synthesizer(const Synthesizer&) = delete;
+    Synthesizer& operator=(const Synthesizer&) = delete;
+    ~Synthesizer() {
+        if (player) delete_fluid_player(player);
+        if (synth) delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+
+    /// Makes the synthesizer and its player from the settings.
+    void Start() {
+        synth = new_fluid_synth(settings);
+        if (synth) player = new_fluid_player(synth);
+        if (!player) Fail("cannot be played");
+    }
+
+    [[noreturn]] static void Fail(const std::string& what) {
+        throw ContentError(kSoundFont, synthComplaint.empty() ? what : what + ": " + synthComplaint);
+    }
+
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+};
+
 }  // namespace
 
 std::string ScoreToMidi(const Path& score) {
@@ -86,14 +134,30 @@ std::string ScoreToMidi(const Path& score) {
 
 Wave PlayMidi(std::string_view midi) {
     if (!std::filesystem::exists(kSoundFont)) throw ContentError(kSoundFont, "is missing");
-    const Scratch scratch;
-    WriteFile(scratch / "tune.mid", midi);
+    Synthesizer synth;
     // Unpacking only the instruments that play saves several seconds a tune.
-    Run({"fluidsynth", "-niq", "-f", "/dev/null", "-o", "synth.dynamic-sample-loading=1", "-r",
-         std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F", scratch / "tune.f32", kSoundFont,
-         scratch / "tune.mid"},
-        kSoundFont, scratch);
-    return ReadSamples(scratch / "tune.f32", 2);
+    fluid_settings_setint(synth.settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(synth.settings, "synth.lock-memory", 0);  // nothing plays in real time
+    fluid_settings_setnum(synth.settings, "synth.sample-rate", kSampleRate);
+    // The player keeps time by the samples made, so that a tune comes out the same however fast the machine.
+    fluid_settings_setstr(synth.settings, "player.timing-source", "sample");
+    synth.Start();
+    if (fluid_synth_sfload(synth.synth, kSoundFont, 1) == FLUID_FAILED) Synthesizer::Fail("cannot be loaded");
+    if (fluid_player_add_mem(synth.player, midi.data(), midi.size()) != FLUID_OK ||
+        fluid_player_play(synth.player) != FLUID_OK) {
+        Synthesizer::Fail("cannot play the tune");
+    }
+
+    Wave wave{.channels = 2};
+    std::vector<float> block(2 * kBlockFrames);
+    while (fluid_player_get_status(synth.player) == FLUID_PLAYER_PLAYING) {
+        if (fluid_synth_write_float(synth.synth, kBlockFrames, block.data(), 0, 2, block.data(), 1, 2) != FLUID_OK) {
+            Synthesizer::Fail("stopped playing");
+        }
+        wave.samples.insert(wave.samples.end(), block.begin(), block.end());
+    }
+    if (wave.samples.empty()) Synthesizer::Fail("played no sound");
+    return wave;
 }
 
 void WriteOgg(const Wave& wave, const Path& file) {

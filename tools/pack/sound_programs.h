@@ -3,7 +3,7 @@
 #include "pack/files.h"
 #include "pack/sound_wave.h"
 
-// The outside programs that sound is made with.
+// The outside programs and the synthesizer that sound is made with.
 // Each function throws `ContentError` when its program is missing or complains.
 namespace hall::pack {
 

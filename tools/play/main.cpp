@@ -63,15 +63,28 @@ int Main(int argc, char** argv) {
     int jobs = 1;
     Order pattern;
 
-    CLI::App parser("Plays Taste Hall by pointer events, without a window.");
-    parser.add_option("--food", food, "A food, or all")->check(CLI::IsMember(allFoods) | CLI::IsMember({"all"}));
-    parser.add_option("--levels", levels)->type_name("A-B");
-    parser.add_option("--style", style)->check(CLI::IsMember(styles));
-    parser.add_option("--seed", pattern.options.seed);
-    parser.add_option("--size", size)->type_name("WxH");
-    parser.add_option("--language", pattern.options.language)->type_name("NAME");
+    CLI::App parser(
+        "Plays orders of Taste Hall by pointer events, without a window, and prints a line of JSON for each. It fails "
+        "when an order is left unfinished or the game logs a warning.");
+    parser.add_option("--food", food, "A food, or all (default: all)")
+        ->check(CLI::IsMember(allFoods) | CLI::IsMember({"all"}));
+    parser.add_option("--levels", levels, Text("The levels of each food, from 1 to ", kLevelCount, " (default: 1-1)"))
+        ->type_name("A-B");
+    parser
+        .add_option("--style", style,
+                    "perfect makes each order, wrong picks wrong items and misses the marks, monkey makes it with "
+                    "mischief in every step (default: perfect)")
+        ->check(CLI::IsMember(styles));
+    parser.add_option("--seed", pattern.options.seed,
+                      "Where the game's chance starts; one seed replays exactly (default: 1)");
+    parser.add_option("--size", size, "The window, in pixels (default: 768x1024)")->type_name("WxH");
+    parser
+        .add_option("--language", pattern.options.language,
+                    "The game's language, as its settings name it: German, ChineseSimplified... (default: English)")
+        ->type_name("NAME");
     parser.add_option("--shots", pattern.shotsFolder, "Saves a picture of every step")->type_name("DIR");
-    parser.add_option("--jobs", jobs)->check(CLI::Range(1, 256));
+    parser.add_option("--jobs", jobs, "How many orders are played at once, each in a process of its own (default: 1)")
+        ->check(CLI::Range(1, 256));
 
     std::vector<Order> orders;
     try {

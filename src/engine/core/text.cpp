@@ -58,8 +58,8 @@ std::string ToLower(std::string_view text) {
 
 namespace {
 
-/// The length of the character at the start of `text` when it is printable UTF-8; 0 for a control character, and for
-/// a byte that begins no whole character.
+/// The length of the character at the start of `text` when it is printable UTF-8; 0 for a control character, one of
+/// writing direction, and a byte that begins no whole character.
 size_t PrintableLength(std::string_view text) {
     const auto byte = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
@@ -87,6 +87,11 @@ size_t PrintableLength(std::string_view text) {
     if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
     for (size_t i = 2; i < length; ++i) {
         if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    // The embeddings, overrides and isolates of writing direction reorder what a terminal shows after them.
+    if (length == 3) {
+        const unsigned point = (lead & 0x0FU) << 12 | (byte(1) & 0x3FU) << 6 | (byte(2) & 0x3FU);
+        if ((point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069)) return 0;
     }
     return length;
 }

@@ -34,8 +34,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 /// Only ASCII letters change.
 std::string ToLower(std::string_view text);
-/// Fit to print on a terminal: control characters, and bytes that are no part of a UTF-8 character, become escapes
-/// such as \n and \x1b. Printable text, of any script, stays as it is.
+/// Fit to print on a terminal: control characters, those that change the direction of writing, and bytes that are no
+/// part of a UTF-8 character become escapes such as \n, \x1b and \xe2\x80\xae. Printable text, of any script, stays as
+/// it is.
 std::string EscapeControls(std::string_view text);
 
 }  // namespace hall
