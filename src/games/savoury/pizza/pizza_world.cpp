@@ -38,7 +38,8 @@ constexpr int kToppingOrder = 41;
 constexpr float kPopSize = 0.36F;
 
 constexpr const char* kBrowningLayers[] = {"bake", "cheesebake", "ripebake"};
-constexpr float kBoxedScale = 0.9F;
+/// Small enough that a ring of the box's floor shows all round the crust.
+constexpr float kBoxedScale = 0.84F;
 
 }  // namespace
 
@@ -225,8 +226,11 @@ void pizzagameC::ShowCutGame(int lines) {
 }
 
 void pizzagameC::MakeRoomForBox() {
-    Object& baked = Child("cutgame/cutpizza");
-    baked.SetLocalScale(baked.LocalScale() * kBoxedScale);
+    // The cuts shrink with the pizza, so that they stay where they were made.
+    for (const char* part : {"cutgame/cutpizza", "cutgame/allline"}) {
+        Object& piece = Child(part);
+        piece.SetLocalScale(piece.LocalScale() * kBoxedScale);
+    }
 }
 
 void pizzagameC::SetChooseBox(int box) {
