@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "harness/test_run.h"
+#include "support/hostile_pictures.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
 
@@ -67,6 +68,44 @@ TEST(Image, ReadsJpeg) {
     EXPECT_EQ(image.Width(), 3);
     EXPECT_THAT(image.At(2, 1), IsAbout(kRed));
     EXPECT_FALSE(Image::Decode(jpeg.substr(0, jpeg.size() - 4)));
+}
+
+TEST(Image, ReadsAJpegOfAFewScansButNotOneOfThousands) {
+    EXPECT_TRUE(Image::Decode(JpegWithScans({64, 64}, 0)));
+    EXPECT_TRUE(Image::Decode(JpegWithScans({64, 64}, kMostJpegScans)));
+    EXPECT_FALSE(Image::Decode(JpegWithScans({64, 64}, kMostJpegScans + 1)));
+}
+
+TEST(Image, TakesFromOutsideOnlyAPngThatCostsNoMoreThanItsPixels) {
+    const std::string png = Image(8, 8, kRed).EncodePng();
+    EXPECT_EQ(Image::DecodePng(png), Image(8, 8, kRed));
+    // Text is skipped unread, and a file of its own pixels' length is sound.
+    EXPECT_EQ(Image::DecodePng(PngWithTextChunks({8, 8}, 3, 10'000)), Image(8, 8));
+    EXPECT_EQ(Image::DecodePng(PngWithLongImageData({512, 512}, 0)), Image(512, 512));
+    const std::pair<const char*, std::string> bad[] = {
+        {"a JPEG", JpegWithScans({8, 8}, 0)},
+        {"larger than asked", Image(513, 8).EncodePng()},
+        {"image data far longer than its pixels", PngWithLongImageData({8, 8}, 100'000)},
+        {"text far longer than its pixels", PngWithTextChunks({8, 8}, 100, 1 << 20)},
+        {"bytes after its end", png + std::string(100'000, '\0')},
+        {"image data that unpacks to more than its pixels", PngWithLongImageData({512, 512}, 20'000)},
+    };
+    for (const auto& [what, bytes] : bad) EXPECT_FALSE(Image::DecodePng(bytes, {512, 512})) << what;
+    EXPECT_TRUE(Image::Decode(bad[5].second)) << "libpng alone unpacks the lot";
+}
+
+TEST(Image, ShrinksToFitAndKeepsItsShape) {
+    Image stripes(4, 2, kRed);
+    for (const int x : {1, 3}) stripes.At(x, 0) = stripes.At(x, 1) = kClear;
+    EXPECT_EQ(stripes.ShrunkToFit({2, 2}), Image(2, 1, {128, 0, 0, 128}));
+    EXPECT_EQ(stripes.ShrunkToFit({4, 2}), stripes);
+    for (const auto& [from, most, to] : {std::tuple{PixelSize{1024, 500}, PixelSize{868, 480}, PixelSize{868, 424}},
+                                         {{512, 512}, {216, 216}, {216, 216}},
+                                         {{2048, 3}, {216, 216}, {216, 1}}}) {
+        const Image shrunk = Image(from.width, from.height, kBlue).ShrunkToFit(most);
+        EXPECT_EQ((PixelSize{shrunk.Width(), shrunk.Height()}), to);
+        EXPECT_EQ(shrunk.At(to.width - 1, to.height - 1), kBlue);
+    }
 }
 
 TEST(Screen, KeepsThePictureBetweenThreeToFourAndNineToTwenty) {

@@ -41,6 +41,13 @@ struct PixelSize {
 
 /// A header that claims more than this on a side is damaged or hostile, and must not make us allocate gigabytes.
 constexpr int kLongestImageSide = 8192;
+/// Encoders use a dozen scans or two. Each scan costs a pass over the whole picture, so a file of a hundred thousand
+/// tiny ones keeps a thread busy for minutes.
+constexpr int kMostJpegScans = 100;
+
+/// The longest PNG file that a picture of this size needs: its rows of 8-bit colour and alpha stored without
+/// compression, and room for the chunks around them.
+size_t MostPngBytes(PixelSize size);
 
 /// A picture in memory, with its top row first.
 class Image {
@@ -49,8 +56,17 @@ public:
     Image(int width, int height, Pixel fill = {});
 
     /// Reads a PNG or JPEG file's bytes; none when they are not a whole picture, or when its header says that it is
-    /// larger than `most` on either side: that is known before a pixel is decoded. Safe on any thread.
+    /// larger than `most` on either side: that is known before a pixel is decoded. A JPEG may have at most
+    /// `kMostJpegScans` scans. Safe on any thread.
     static std::optional<Image> Decode(std::string_view bytes, PixelSize most = {kLongestImageSide, kLongestImageSide});
+    /// Reads a PNG from outside: none for bytes of any other kind, and for a file that is longer than its header's
+    /// pixels need (`MostPngBytes`) or whose image data unpacks to more than them. Text and other chunks that don't
+    /// change the pixels are skipped unread, so that the work is bounded by the header's own pixels. Safe on any
+    /// thread.
+    static std::optional<Image> DecodePng(std::string_view bytes,
+                                          PixelSize most = {kLongestImageSide, kLongestImageSide});
+    /// How many pictures this thread has begun to decode, so that a test can see which thread does the work.
+    static int DecodedOnThisThread();
     /// Reads an atlas page: its pixels just as they lie in memory, in one Zstandard frame, which unpacks several times
     /// as fast as a PNG. None when the bytes are not a picture of this size.
     static std::optional<Image> Decompress(std::string_view bytes, int width, int height);
@@ -70,6 +86,9 @@ public:
 
     /// A copy of `area`; whatever of it lies outside this image is transparent.
     Image Crop(PixelRect area) const;
+    /// A copy of the same shape that is no larger than `most`, each of its pixels the average of those it covers; an
+    /// exact copy when this one fits already.
+    Image ShrunkToFit(PixelSize most) const;
 
     bool operator==(const Image&) const = default;
 
