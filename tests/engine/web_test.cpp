@@ -59,6 +59,18 @@ TEST(Web, EveryKindOfTroubleEndsInAnErrorWithoutABody) {
     }
 }
 
+TEST(Web, ARequestsTimeRunsFromWhenItHasAConnection) {
+    // Four connections to a server, each answer a third of the limit late: the last of four rounds comes after it.
+    LoopbackServer server;
+    server.Serve("/slow", {.body = "late", .seconds = 0.3F});
+    TestRun run;
+    std::vector<WebRequest> requests;
+    for (int request = 0; request < 16; ++request) requests.push_back(WebGet(server.Url("/slow"), {.seconds = 1}));
+    ASSERT_TRUE(AwaitWeb(run));
+    for (const WebRequest& request : requests) EXPECT_EQ(request.Response().error, "");
+    EXPECT_THAT(server.Requests(), SizeIs(16));
+}
+
 TEST(Web, ALocalFileArrivesInTheNextFrame) {
     const ScratchFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder / "100% index.txt", "start"));

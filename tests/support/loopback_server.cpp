@@ -17,6 +17,8 @@ struct LoopbackServer::State {
         const auto found = replies.find(request.path);
         const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
         if (reply.hangs) closed.wait(lock, [this] { return closing; });
+        if (reply.seconds > 0)
+            closed.wait_for(lock, std::chrono::duration<float>(reply.seconds), [this] { return closing; });
 
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -81,12 +83,16 @@ bool IsBusy() { return Service<Web>().IsBusy() || Service<ErrandWorker>().IsBusy
 }  // namespace
 
 bool AwaitWeb(TestRun& run) {
+    // A routine may start the next request or errand a frame after the last one ended.
+    constexpr int kCalmFrames = 5;
     const auto deadline = std::chrono::steady_clock::now() + 10s;
+    int calm = 0;
     do {
         std::this_thread::sleep_for(2ms);
         run.Step();
-    } while (IsBusy() && std::chrono::steady_clock::now() < deadline);
-    return !IsBusy();
+        calm = IsBusy() ? 0 : calm + 1;
+    } while (calm < kCalmFrames && std::chrono::steady_clock::now() < deadline);
+    return calm >= kCalmFrames;
 }
 
 }  // namespace hall

@@ -17,6 +17,7 @@ public:
         std::string location;  ///< For a redirect.
         bool chunked = false;  ///< Sent without a length.
         bool hangs = false;    ///< Never answered.
+        float seconds = 0;     ///< Answered this late.
     };
 
     LoopbackServer();
@@ -33,8 +34,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Steps the run, at the pace of the network, until no web request and no errand is under way. False if that takes ten
-/// real seconds.
+/// Steps the run, at the pace of the network, until no web request and no errand has been under way for a few frames.
+/// False if that takes ten real seconds.
 [[nodiscard]] bool AwaitWeb(TestRun& run);
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "engine/system/late_library.h"
@@ -105,21 +106,74 @@ private:
     char reason_[CURL_ERROR_SIZE] = {};
 };
 
-using Transfers = std::map<CURL*, std::unique_ptr<Transfer>>;
-
-/// Moves every transfer on, and takes out the ones that have ended.
-Downloader::Results Advance(CURLM* multi, Transfers& transfers) {
-    int count = 0;
-    Curl().curl_multi_perform(multi, &count);
-
-    Downloader::Results results;
-    while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &count)) {
-        const auto ended = transfers.find(message->easy_handle);
-        results[ended->second->Id()] = ended->second->Finish(message->data.result);
-        transfers.erase(ended);
-    }
-    return results;
+/// Where an address leads: its scheme, host and port.
+std::string ServerOf(const std::string& url) {
+    const size_t host = url.find("://");
+    if (host == std::string::npos) return url;
+    return url.substr(0, url.find_first_of("/?#", host + 3));
 }
+
+/// The transfers under way, and those that wait for a connection to their server. A transfer's time starts only
+/// when it has one, so that a long queue of them behind a slow link doesn't run out of time before it is asked.
+class Transfers {
+public:
+    explicit Transfers(CURLM* multi) : multi_(multi) {}
+
+    void Add(Downloader::Order order) {
+        const std::string server = ServerOf(order.url);
+        waiting_[server].push_back(std::move(order));
+        StartWaiting(server);
+    }
+
+    /// Moves every transfer on, and takes out the ones that have ended; those that waited for their connections
+    /// start.
+    Downloader::Results Advance() {
+        Downloader::Results results;
+        for (bool hasStarted = true; hasStarted;) {
+            int count = 0;
+            Curl().curl_multi_perform(multi_, &count);
+            hasStarted = false;
+            while (const CURLMsg* message = Curl().curl_multi_info_read(multi_, &count)) {
+                const auto ended = underWay_.find(message->easy_handle);
+                results[ended->second.transfer->Id()] = ended->second.transfer->Finish(message->data.result);
+                const std::string server = ended->second.server;
+                --connections_[server];
+                underWay_.erase(ended);
+                hasStarted = StartWaiting(server) || hasStarted;
+            }
+        }
+        return results;
+    }
+
+private:
+    struct UnderWay {
+        std::unique_ptr<Transfer> transfer;
+        std::string server;
+    };
+
+    /// Whether any did.
+    bool StartWaiting(const std::string& server) {
+        const auto found = waiting_.find(server);
+        if (found == waiting_.end()) return false;
+        std::deque<Downloader::Order>& queue = found->second;
+        bool hasStarted = false;
+        while (!queue.empty() && connections_[server] < kConnectionsPerHost) {
+            hasStarted = true;
+            auto transfer = std::make_unique<Transfer>(multi_, std::move(queue.front()));
+            queue.pop_front();
+            ++connections_[server];
+            CURL* handle = transfer->Handle();
+            underWay_[handle] = {std::move(transfer), server};
+        }
+        if (queue.empty()) waiting_.erase(found);
+        return hasStarted;
+    }
+
+    CURLM* multi_;
+    std::map<CURL*, UnderWay> underWay_;
+    std::map<std::string, std::deque<Downloader::Order>> waiting_;
+    std::map<std::string, int> connections_;
+};
 
 }  // namespace
 
@@ -163,7 +217,7 @@ void Downloader::Work() {
     CURLM* multi = Curl().curl_multi_init();
     Curl().curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
 
-    Transfers transfers;
+    Transfers transfers(multi);
     while (true) {
         std::vector<Order> orders;
         {
@@ -172,12 +226,8 @@ void Downloader::Work() {
             if (stopping_) return;
             orders.swap(orders_);
         }
-        for (Order& order : orders) {
-            auto transfer = std::make_unique<Transfer>(multi, std::move(order));
-            CURL* handle = transfer->Handle();
-            transfers[handle] = std::move(transfer);
-        }
-        Results ended = Advance(multi, transfers);
+        for (Order& order : orders) transfers.Add(std::move(order));
+        Results ended = transfers.Advance();
         {
             const std::scoped_lock lock(mutex_);
             results_.merge(ended);
