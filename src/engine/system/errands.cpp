@@ -1,5 +1,6 @@
 #include "engine/system/errands.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -8,6 +9,13 @@
 #include <vector>
 
 namespace hall {
+
+namespace {
+
+/// How long the end of a run waits for the errand under way before it leaves the thread to finish on its own.
+constexpr auto kLongestWaitAtEnd = std::chrono::milliseconds(250);
+
+}  // namespace
 
 struct ErrandWorker::Shared {
     struct Order {
@@ -19,7 +27,7 @@ struct ErrandWorker::Shared {
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return stopping || !orders.empty(); });
-            if (stopping) return;
+            if (stopping) break;
             Order order = std::move(orders.front());
             orders.pop_front();
             lock.unlock();
@@ -28,35 +36,44 @@ struct ErrandWorker::Shared {
             lock.lock();
             finished.push_back(std::move(order.state));
         }
+        ended = true;
+        wake.notify_all();
     }
 
-    std::mutex mutex;  // Guards the orders, the finished ones and the stop.
+    std::mutex mutex;  // Guards all below.
     std::deque<Order> orders;
     std::vector<std::shared_ptr<ErrandState>> finished;
     bool stopping = false;
+    bool ended = false;
     std::condition_variable wake;
-    std::thread thread;
 };
 
-ErrandWorker::ErrandWorker() : shared_(std::make_unique<Shared>()) {}
+ErrandWorker::ErrandWorker() : shared_(std::make_shared<Shared>()) {}
 
 ErrandWorker::~ErrandWorker() {
-    {
-        const std::scoped_lock lock(shared_->mutex);
-        shared_->stopping = true;
-        shared_->orders.clear();
+    if (!thread_.joinable()) return;
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->orders.clear();
+    shared_->wake.notify_all();
+    // An errand may take long (a slow disk, a large file): the game must still end at once. What the work holds is
+    // its own, and so is the state that it shares with the thread, which ends with the errand.
+    const bool hasEnded = shared_->wake.wait_for(lock, kLongestWaitAtEnd, [this] { return shared_->ended; });
+    lock.unlock();
+    if (hasEnded) {
+        thread_.join();
+    } else {
+        thread_.detach();
     }
-    shared_->wake.notify_one();
-    if (shared_->thread.joinable()) shared_->thread.join();
 }
 
 void ErrandWorker::Queue(std::shared_ptr<ErrandState> state, std::function<void()> work) {
     {
         const std::scoped_lock lock(shared_->mutex);
         shared_->orders.push_back({std::move(state), std::move(work)});
-        if (!shared_->thread.joinable()) shared_->thread = std::thread([shared = shared_.get()] { shared->Work(); });
     }
-    shared_->wake.notify_one();
+    if (!thread_.joinable()) thread_ = std::thread([shared = shared_] { shared->Work(); });
+    shared_->wake.notify_all();
     ++underWay_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <type_traits>
 
 #include "engine/core/fault.h"
@@ -43,7 +44,8 @@ private:
 };
 
 /// The run's errands, done one after another in the order they were given. The thread starts with the first one.
-/// Destroying the worker drops those that have not begun, and waits for the one under way.
+/// Destroying the worker drops those that have not begun, and waits a quarter of a second at most for the one under
+/// way; past that, the errand finishes on its own, and nobody takes its result.
 class ErrandWorker {
 public:
     ErrandWorker();
@@ -66,7 +68,8 @@ private:
     struct Shared;
     void Queue(std::shared_ptr<ErrandState> state, std::function<void()> work);
 
-    std::unique_ptr<Shared> shared_;
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
     int underWay_ = 0;
 };
 
