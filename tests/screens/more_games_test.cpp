@@ -1,5 +1,7 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "engine/system/errands.h"
 #include "engine/system/files.h"
@@ -12,6 +14,7 @@
 #include "screens/more_games/downloader.h"
 #include "screens/more_games/panel.h"
 #include "screens/visit.h"
+#include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_adverts.h"
@@ -111,6 +114,7 @@ TEST_F(MoreGames, FetchesAVersionOnceAndShowsItFromTheCache) {
 
 TEST_F(MoreGames, ABadReplyLeavesTheOldCacheWhole) {
     const std::string logo = kPictures + "logo_googleplay/b.png";
+    const std::string background = kPictures + "bg_googleplay/b.png";
     const std::pair<std::string, LoopbackServer::Reply> cases[] = {
         {kList, {.status = 500}},
         {kList, {.body = ""}},
@@ -126,15 +130,21 @@ TEST_F(MoreGames, ABadReplyLeavesTheOldCacheWhole) {
         {logo, {.status = 404}},
         {logo, {.body = Png(2).substr(0, 40)}},
         {logo, {.body = Png(2), .chunked = true}},
-        {logo, {.body = Png(2, {217, 216})}},
-        {kPictures + "bg_googleplay/b.png", {.body = Png(2, {868, 481})}},
-        {logo, {.body = Png(2) + std::string(MostBytesOf(kLargestLogo), '\0')}},
+        {logo, {.body = Png(2, {2049, 8})}},
+        {background, {.body = Png(2, {8, 2049})}},
+        {logo, {.body = Png(2) + std::string(MostPngBytes(kLargestPicture), '\0')}},
+        {logo, {.body = Png(2) + std::string(100'000, '\0')}},
+        {logo, {.body = JpegWithScans({8, 8}, 0)}},
+        {background, {.body = PngWithLongImageData({8, 8}, 100'000)}},
+        {logo, {.body = PngWithTextChunks({8, 8}, 100, 1 << 20)}},
     };
     Publish(1, {"a"});
     Play();
+    int version = 1;
     for (const auto& [path, reply] : cases) {
         SCOPED_TRACE(path + ": " + reply.body.substr(0, 80));
-        Publish(2, {"a", "b"});
+        // A new version each time, so that none of its pictures came in an earlier run.
+        Publish(++version, {"a", "b"});
         server.Serve(path, reply);
         const size_t asked = server.Requests().size();
         EXPECT_THAT(Play(), SizeIs(1));
@@ -145,27 +155,84 @@ TEST_F(MoreGames, ABadReplyLeavesTheOldCacheWhole) {
     }
 }
 
-TEST_F(MoreGames, ALongListOfTheLargestPicturesHoldsUpNoFrame) {
+TEST_F(MoreGames, TakesAStoresSizesOfPictureAndDecodesThemOffTheMainThread) {
     Names ids;
-    for (int game = 0; game < 100; ++game) ids.push_back(Text("game", game));
-    Publish(1, ids, kLargestLogo, kLargestBackground);
-    // Decoded on the main thread, these pictures hold up a frame for half a second or more.
+    for (int game = 0; game < 10; ++game) ids.push_back(Text("game", game));
+    Publish(1, ids, {512, 512}, {1024, 500});
     for (const char* from : {"the server", "the cache"}) {
         SCOPED_TRACE(from);
-        Launch();
-        auto longest = std::chrono::steady_clock::duration{};
-        const auto isBusy = [] { return Service<Web>().IsBusy() || Service<ErrandWorker>().IsBusy(); };
-        for (int frame = 0; frame < FramesIn(6) || isBusy(); ++frame) {
-            const auto began = std::chrono::steady_clock::now();
-            run->Step();
-            longest = std::max(longest, std::chrono::steady_clock::now() - began);
-        }
-        EXPECT_TRUE(run->IsAt("start"));
-        EXPECT_LT(longest, std::chrono::milliseconds(150));
+        const int decodedHere = Image::DecodedOnThisThread();
+        EXPECT_THAT(Play(), IsEmpty());
+        EXPECT_EQ(Image::DecodedOnThisThread(), decodedHere);
     }
     EXPECT_EQ(GamesShown(), ids);
+    // Kept at twice the size of the cell, in the picture's shape.
     EXPECT_EQ(Panel().allSprite.back()->size, Vec2(216, 216));
-    EXPECT_EQ(Settings().GetString("MoreVersion"), "1");
+    EXPECT_EQ(Panel().currentContent->Get<UiImage>("game9/bg_game").sprite->size, Vec2(868, 424));
+    EXPECT_EQ(Image::DecodePng(ReadFile(folder / "MoreImage/bg/game0.png").value())->Width(), 868);
+
+    // An earlier build kept the server's files as they came.
+    folder.Write("MoreImage/logo/game9.png", Png(1, {512, 512}));
+    server.Serve(kList, {.status = 500});
+    EXPECT_THAT(Play(), SizeIs(1));
+    EXPECT_EQ(GamesShown(), ids);
+    EXPECT_EQ(Panel().allSprite.back()->size, Vec2(216, 216));
+}
+
+TEST_F(MoreGames, AStoredVersionKeepsThePicturesOfItsListAndNoOthers) {
+    Publish(1, {"a", "b"});
+    Play();
+    Publish(2, {"b", "c"});
+    Play();
+    EXPECT_THAT(GamesShown(), ElementsAre("b", "c"));
+    for (const char* kind : {"logo", "bg"}) {
+        Names files;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "MoreImage/" + kind)) {
+            files.push_back(file.path().filename());
+        }
+        std::ranges::sort(files);
+        EXPECT_THAT(files, ElementsAre("b.png", "c.png")) << kind;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "MoreImage/next"));
+}
+
+TEST_F(MoreGames, PicturesThatCameAreNotFetchedAgainForTheSameVersion) {
+    Publish(2, {"a", "b"});
+    server.Serve(kPictures + "logo_googleplay/b.png", {.status = 404});
+    Play();
+    EXPECT_EQ(Settings().GetString("MoreVersion"), "");
+    Publish(2, {"a", "b"});
+    const size_t asked = server.Requests().size();
+    EXPECT_THAT(Play(), IsEmpty());
+    const Names requests = server.Requests();
+    EXPECT_THAT(Names(requests.begin() + static_cast<ptrdiff_t>(asked), requests.end()),
+                ElementsAre(kList + "?platform=googleplay", kPictures + "logo_googleplay/b.png"));
+    EXPECT_THAT(GamesShown(), ElementsAre("a", "b"));
+    EXPECT_EQ(Settings().GetString("MoreVersion"), "2");
+
+    // Those of another version are fetched anew.
+    Publish(3, {"a", "b"});
+    server.Serve(kPictures + "logo_googleplay/b.png", {.status = 404});
+    Play();
+    Publish(4, {"a", "b"});
+    const size_t before = server.Requests().size();
+    Play();
+    EXPECT_THAT(server.Requests(), SizeIs(before + 5));
+}
+
+TEST_F(MoreGames, TheGameEndsWithoutWaitingForThePictureUnderWay) {
+    Publish(1, {"a"});
+    Launch();
+    // Whatever the worker does, a slow disk or a costly picture, it may not hold up the end of the game.
+    std::promise<void> release;
+    auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+    const Errand<bool> errand = RunErrand([released = release.get_future().share(), hasEnded] {
+        released.wait_for(std::chrono::seconds(10));
+        return *hasEnded = true;
+    });
+    run.reset();
+    EXPECT_FALSE(*hasEnded);
+    release.set_value();
 }
 
 TEST_F(MoreGames, ADamagedCacheGivesWayToTheBuiltInListAndIsFetchedAgain) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/render/sprite.h"
@@ -16,28 +16,36 @@ constexpr std::string_view kCachedListFile = "/more_googleplay.txt";
 constexpr std::string_view kCachedVersionKey = "MoreVersion";
 constexpr size_t kMostListBytes = 256 << 10;
 
-// The largest pictures that a cell takes: twice the size at which it shows them. That leaves room for sharper
-// pictures, but not for ones that would only fill the memory and keep the worker busy for seconds.
-constexpr PixelSize kLargestLogo{2 * 108, 2 * 108};
-constexpr PixelSize kLargestBackground{2 * 434, 2 * 240};
+/// The largest picture taken from the server: well above the sizes that app stores ask of icons and banners, and
+/// known from the header before a pixel is decoded.
+constexpr PixelSize kLargestPicture{2048, 2048};
+/// What a cell keeps of a picture: twice the size at which it shows it. That leaves room for sharp pictures, and the
+/// memory stays what the cells need however large the server's are.
+constexpr PixelSize kKeptLogo{2 * 108, 2 * 108};
+constexpr PixelSize kKeptBackground{2 * 434, 2 * 240};
 
-/// The longest file that a picture no larger than `most` may have. A PNG need not be compressed, but it has no reason
-/// to be much longer than its pixels.
-constexpr size_t MostBytesOf(PixelSize most) {
-    constexpr size_t kRoomForChunks = 64 << 10;
-    return static_cast<size_t>(most.width) * most.height * sizeof(Pixel) + most.height + kRoomForChunks;
-}
+/// Reads and decodes the picture `folder` + `id` + ".png" of the data folder, off the main thread, shrunk to `kept`.
+/// The sprite is none when the file is missing, is no PNG, or is damaged or too large.
+Errand<SpritePtr> LoadCachedPicture(std::string_view folder, const std::string& id, PixelSize kept);
 
-/// Reads and decodes the picture `folder` + `id` + ".png" of the data folder, off the main thread. The sprite is none
-/// when the file is missing, damaged or too large.
-Errand<SpritePtr> LoadCachedPicture(std::string_view folder, const std::string& id, PixelSize most);
+/// The pictures of a new version wait in this folder of the data folder until all have come, so that a later run
+/// need not fetch them again. The version is named in a file inside.
+constexpr std::string_view kNextVersionFolder = "/MoreImage/next";
 
-/// The bytes of picture files, by their path in the data folder.
-using PictureFiles = std::map<std::string, std::string>;
+/// Readies the waiting room for the pictures of `version`, off the main thread, and says which of them are there
+/// already, by their path in the cache (as "/MoreImage/logo/a.png"). Those of any other version go. None when the data
+/// folder can't be written.
+Errand<std::optional<std::set<std::string>>> OpenNextVersion(std::string dataFolder, std::string version);
 
-/// Replaces the cache in `dataFolder`, off the main thread. The list is written last, so that it never names a picture
-/// that isn't there. The result is false when some of it could not be written.
-Errand<bool> StoreCache(std::string dataFolder, std::string listText, PictureFiles pictures);
+/// Checks a picture from the server and puts it in the waiting room as `file`, off the main thread; one larger than
+/// `kept` is shrunk to fit.
+/// The result is empty on success, or says what is wrong.
+Errand<std::string> KeepPicture(std::string dataFolder, std::string file, std::string bytes, PixelSize kept);
+
+/// Makes the waiting version the cache, off the main thread: its pictures `files` take their places, the list is
+/// written after them, so that it never names a picture that isn't there, and the pictures of games that it doesn't
+/// list go. The result is false when some of it could not be written.
+Errand<bool> StoreCache(std::string dataFolder, std::string listText, std::set<std::string> files);
 
 /// Says that the cache is no longer whole, so that the next run fetches it again.
 void ForgetCache(std::string_view why);

@@ -6,8 +6,9 @@
 
 namespace hall {
 
-/// Brings the cache of the maker's other games up to date, once in a run. A new version is gathered in memory and
-/// replaces the old one only when all of it has come. Without a server or a data folder it does nothing.
+/// Brings the cache of the maker's other games up to date, once in a run. The pictures of a new version wait on disk,
+/// so that a later run fetches only those still missing, and the version replaces the old one only when all of them
+/// have come. Without a server or a data folder it does nothing.
 class moreInfo : public Component {
 public:
     /// The one of the first scene, which lasts for the run.
@@ -39,16 +40,20 @@ protected:
 
 private:
     Routine GetMoreInfo();
-    void Compare(const GameList& list);
+    /// Whether the list is new. Throws a `Fault` for a list of no use.
+    bool Compare(const GameList& list);
     Routine SaveLogotoLocalPath(const std::string& id);
     Routine SaveBgtoLocalPath(const std::string& id);
-    Routine FetchPicture(std::string url, std::string file, PixelSize most, int moreInfo::*counter);
+    Routine FetchPicture(std::string url, std::string file, PixelSize kept, int moreInfo::*counter);
+    void Count(int moreInfo::*counter);
     Routine Finish();
 
-    /// What has come of the new version, by its path in the data folder.
-    PictureFiles pictures_;
-    /// A picture of the new version was of no use, so it can't be completed in this run.
-    bool hasFailed_ = false;
+    /// The pictures of the new version, by their path in the data folder, and those of them that came in an earlier
+    /// run.
+    std::set<std::string> files_;
+    std::set<std::string> alreadyThere_;
+    /// Pictures being fetched or checked now: each is held in memory until it is written.
+    int underWay_ = 0;
 };
 
 }  // namespace hall

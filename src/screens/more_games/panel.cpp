@@ -113,11 +113,11 @@ void moreController::ShowBuiltIn() {
 }
 
 Errand<SpritePtr> moreController::LoadBgFromLocal(const std::string& id) const {
-    return LoadCachedPicture(bgPath, id, kLargestBackground);
+    return LoadCachedPicture(bgPath, id, kKeptBackground);
 }
 
 Errand<SpritePtr> moreController::LoadLogoFromLocal(const std::string& id) const {
-    return LoadCachedPicture(logoPath, id, kLargestLogo);
+    return LoadCachedPicture(logoPath, id, kKeptLogo);
 }
 
 void moreController::LayOut(int games) {
