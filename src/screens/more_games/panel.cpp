@@ -69,6 +69,7 @@ std::optional<GameList> moreController::ReadCachedList() {
 }
 
 Routine moreController::ShowCached(GameList list) {
+    const std::string version = Settings().GetString(kCachedVersionKey);
     // A long list of large pictures takes a while to decode: the worker does it, and the screen goes on meanwhile.
     struct Pictures {
         Errand<SpritePtr> logo;
@@ -84,7 +85,11 @@ Routine moreController::ShowCached(GameList list) {
 
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (!pictures[i].logo.Result() || !pictures[i].background.Result()) {
-            ForgetCache(Text("a picture of ", list.games[i].id, " is missing or is of no use"));
+            // A new version that was stored meanwhile took the pictures of games that it doesn't list: then the
+            // cache is whole, and only this panel is behind.
+            if (Settings().GetString(kCachedVersionKey) == version) {
+                ForgetCache(Text("a picture of ", list.games[i].id, " is missing or is of no use"));
+            }
             ShowBuiltIn();
             co_return;
         }
