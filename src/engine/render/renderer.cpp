@@ -21,6 +21,9 @@ constexpr int kBands = 24;
 /// their own, so that the bars go on with the screen's colours without drawing the eye.
 constexpr int kFade = 8;
 constexpr int kBlurPasses = 4;
+/// How many bands above and below a band take part in its median: anything the game draws over its edge that is
+/// shorter than this many bands (a handle, a curtain, a shelf's jar) leaves the bars alone.
+constexpr int kMedianReach = 4;
 
 Pixel Quieter(Pixel colour, float fade) {
     const float grey = (colour.r + colour.g + colour.b) / 3.0F;
@@ -48,6 +51,24 @@ Image BarPicture(const Image& edge) {
         }
         const float count = static_cast<float>(std::max(1, (std::min(last, height) - first) * edge.Width()));
         bands[band] = {sum[0] / count, sum[1] / count, sum[2] / count};
+    }
+    // The median of the bands about each, channel by channel: it keeps where the wall meets the floor, and drops
+    // whatever sits on the edge for a short stretch.
+    {
+        const auto before = bands;
+        std::vector<float> window;
+        for (int band = 0; band < kBands; ++band) {
+            for (int c = 0; c < 3; ++c) {
+                window.clear();
+                for (int near = std::max(band - kMedianReach, 0); near <= std::min(band + kMedianReach, kBands - 1);
+                     ++near) {
+                    window.push_back(before[near][c]);
+                }
+                const auto middle = window.begin() + static_cast<std::ptrdiff_t>(window.size() / 2);
+                std::nth_element(window.begin(), middle, window.end());
+                bands[band][c] = *middle;
+            }
+        }
     }
     // A small blur, so that no shelf or sprite shows through as a stripe.
     for (int pass = 0; pass < kBlurPasses; ++pass) {
