@@ -421,6 +421,28 @@ TEST_P(WindowThatKeepsItsPicture, IsGivenOnlyWhatChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Changing, WindowThatKeepsItsPicture, testing::Values(500, 700));
 
+TEST_F(Rendering, SideBarsKeepTheWallsColourBesideWhatSitsOnTheEdgeForAShortStretch) {
+    auto opened = Window::Open("", 900, 600);
+    ASSERT_TRUE(opened && opened->KeepsPicture());
+    Services::Current().Provide<Window>(std::move(opened));
+    run.Resize(900, 600);
+    // A red handle on the left edge, half way up a green wall, a few bands tall.
+    run.Build(R"({"SpriteRenderer": {"sprite": "wall"}, "children": [
+        {"position": [-3.34, 0], "SpriteRenderer": {"sprite": "red"}}]})");
+    run.Draw();
+    const int left = Service<Screen>().Picture().x;
+    ASSERT_GT(left, 0);
+    const auto barAt = [&](int rowFromTop) {
+        Pixel pixel;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(left / 2, 600 - 1 - rowFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    const Pixel beside = barAt(300);
+    EXPECT_THAT(beside, IsAbout(barAt(40), 3));
+    EXPECT_GT(beside.g, beside.r);
+}
+
 TEST_F(Rendering, APictureDrawnOnChangesOnlyWhereItWasDrawnOn) {
     const auto canvas = std::make_shared<RenderTarget>(200, 160);
     const auto dab = std::make_shared<Texture>(Image(8, 8, kBlue));
