@@ -28,6 +28,9 @@ bool PlayEvery(const std::vector<Order>& orders, size_t first, size_t stride) {
         for (const std::string& warning : outcome.warnings) {
             std::fprintf(stderr, "%s %d: %s\n", orders[i].food.c_str(), orders[i].level, warning.c_str());
         }
+        for (const std::string& note : outcome.comparison.notes) {
+            std::fprintf(stderr, "%s %d: %s\n", orders[i].food.c_str(), orders[i].level, note.c_str());
+        }
         std::puts(Report(orders[i], outcome).c_str());
         std::fflush(stdout);
         allClean &= outcome.IsClean();
@@ -85,6 +88,12 @@ int Main(int argc, char** argv) {
     parser.add_option("--shots", pattern.shotsFolder, "Saves a picture of every step")->type_name("DIR");
     parser.add_option("--jobs", jobs, "How many orders are played at once, each in a process of its own (default: 1)")
         ->check(CLI::Range(1, 256));
+    parser
+        .add_option("--compare-every", pattern.compareEvery,
+                    "Compares every Nth drawn frame with the same frame drawn whole, and fails an order on two "
+                    "touching pixels that differ (default: none)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1 << 20));
 
     std::vector<Order> orders;
     try {

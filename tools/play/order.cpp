@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/render/renderer.h"
 #include "engine/system/settings_store.h"
 #include "framework/progress/game_data.h"
+#include "framework/resources/resources_manager.h"
 
 namespace hall::play {
 namespace {
@@ -28,6 +30,42 @@ private:
     TestRun& run_;
     const Order& order_;
     int taken_ = 0;
+};
+
+/// Where the game is: its scene, and the kitchen's step.
+std::string Whereabouts() {
+    const Ref<ResourcesManager> resources = ResourcesManager::Instance();
+    const MiniGameUi* kitchen = Service<Scene>().Find<MiniGameUi>();
+    return Text(resources ? resources->SceneName() : Service<Scene>().Name(),
+                kitchen ? " \"" + kitchen->currentStep + '"' : "");
+}
+
+/// Draws every frame, and compares every so many of them with the same frame drawn whole by a fresh renderer.
+/// With a folder for screenshots, it saves both pictures of a frame that differs in touching pixels.
+class FrameChecker {
+public:
+    FrameChecker(TestRun& run, const Order& order, FrameTally& tally) : run_(run), order_(order), tally_(tally) {}
+
+    void operator()() {
+        run_.Step();
+        ++frame_;
+        if (!run_.Draw() || ++drawn_ % order_.compareEvery != 0) return;
+        const Image parts = Service<Renderer>().LastFrame();
+        const Image whole = Renderer().Screenshot();
+        const FrameDifference difference = Compare(parts, whole);
+        tally_.Add(difference, Text("frame ", frame_, " in ", Whereabouts()));
+        if (difference.largestRegion < 2 || order_.shotsFolder.empty()) return;
+        const std::string name = Text(order_.shotsFolder, '/', order_.food, '_', order_.level, "_frame_", frame_);
+        parts.SavePng(name + "_parts.png");
+        whole.SavePng(name + "_whole.png");
+    }
+
+private:
+    TestRun& run_;
+    const Order& order_;
+    FrameTally& tally_;
+    int frame_ = 0;
+    int drawn_ = 0;
 };
 
 void NoteWhatOutlivedTheKitchen(TestRun& run, std::vector<std::string>& warnings) {
@@ -54,8 +92,9 @@ Outcome Play(const Order& order) {
 
     Player player(run, order.style, options.seed);
     if (!order.shotsFolder.empty()) player.onSight = Album(run, order);
-
     Outcome outcome;
+    if (order.compareEvery > 0) player.runFrame = FrameChecker(run, order, outcome.comparison);
+
     Guarded([&] {
         player.GoToCounter(order.food);
         player.TakeOrder();
@@ -78,9 +117,15 @@ const char* NameOf(Style style) {
 }
 
 std::string Report(const Order& order, const Outcome& outcome) {
+    const FrameTally& compared = outcome.comparison;
     return Text(R"({"food":")", order.food, R"(","level":)", order.level, R"(,"style":")", NameOf(order.style),
                 R"(","finished":)", outcome.finished ? "true" : "false", R"(,"stars":)", outcome.stars, R"(,"coins":)",
-                outcome.coins, R"(,"frames":)", outcome.frames, R"(,"warnings":)", outcome.warnings.size(), "}");
+                outcome.coins, R"(,"frames":)", outcome.frames, R"(,"warnings":)", outcome.warnings.size(),
+                order.compareEvery == 0 ? ""
+                                        : Text(R"(,"compared_frames":)", compared.compared, R"(,"differing_frames":)",
+                                               compared.differing, R"(,"largest_difference":)", compared.largestRegion,
+                                               R"(,"most_apart":)", compared.mostApart),
+                "}");
 }
 
 }  // namespace hall::play

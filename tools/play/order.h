@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "play/frame_comparison.h"
 #include "play/player.h"
 
 namespace hall::play {
@@ -15,6 +16,8 @@ struct Order {
     TestOptions options;
     /// Where screenshots go; none are taken without it.
     std::string shotsFolder;
+    /// Every this many drawn frames, the frame is compared with the same one drawn whole; none are with 0.
+    int compareEvery = 0;
 };
 
 struct Outcome {
@@ -25,8 +28,10 @@ struct Outcome {
     int frames = 0;
     /// What the game logged, why the player gave up, and the loops that still played afterwards.
     std::vector<std::string> warnings;
+    FrameTally comparison;
 
-    bool IsClean() const { return finished && warnings.empty(); }
+    /// A frame drawn in parts that differs from the whole one in two touching pixels is as bad as a warning.
+    bool IsClean() const { return finished && warnings.empty() && comparison.largestRegion < 2; }
 };
 
 /// Stores what opens the food's truck at that level. For a run that has not been launched yet.
