@@ -102,6 +102,8 @@ private:
     void Frame();
     void MakeMove();
     void AwaitScene(const std::string& scene);
+    /// Scrolls the list of trucks down and back up, as a child looks at them all before choosing.
+    void BrowseTrucks();
     Vec2 BringIntoView(const ScrollView& list, int item);
 
     TestRun& run_;

@@ -77,8 +77,28 @@ void Player::GoToCounter(const std::string& food) {
         TapButton("PlayBtn");
     }
     AwaitScene("choosecar");
+    BrowseTrucks();
     TapButton(food);
     AwaitScene("demandscene");
+}
+
+void Player::BrowseTrucks() {
+    constexpr float kSwipe = 2.5F;
+    const UiScroll& list = Service<Scene>().FindObject("Rect")->Get<UiScroll>();
+    const auto settle = [&] { hand.WaitUntil([&] { return list.Velocity() == Vec2{}; }, 3); };
+    // Up the screen in two flicks, to the trucks further down; then back with a slow drag and a flick.
+    for (int flick = 0; flick < 2; ++flick) {
+        hand.Press({0, -kSwipe});
+        hand.MoveTo({0, kSwipe}, 0.15F);
+        hand.Release();
+        settle();
+    }
+    Look("trucks");
+    hand.Drag({0, kSwipe}, {0, -kSwipe}, 0.8F);
+    hand.Press({0, kSwipe});
+    hand.MoveTo({0, -kSwipe}, 0.15F);
+    hand.Release();
+    settle();
 }
 
 void Player::TakeOrder() {
