@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <zstd.h>
 
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -336,6 +337,42 @@ TEST_F(Rendering, AnUnloadedTextureComesBackWhenItIsDrawn) {
         EXPECT_EQ(loads, expectedLoads);
         page->Unload();
     }
+}
+
+TEST_F(Rendering, TheUnpackedPagesOfAScreenShowWhatTheyHold) {
+    const auto packed = [](const std::string& name, Pixel colour) {
+        const Image image(100, 100, colour);
+        const std::span bytes = std::as_bytes(image.Pixels());
+        std::string file(ZSTD_compressBound(bytes.size()), '\0');
+        file.resize(ZSTD_compress(file.data(), file.size(), bytes.data(), bytes.size(), 1));
+        return Texture::Packed(name, 100, 100, std::move(file));
+    };
+    const Pixel yellow{255, 255, 0, 255};
+    const TexturePtr pages[] = {packed("red", kRed), packed("green", kGreen), packed("blue", kBlue),
+                                packed("yellow", yellow), Texture::Packed("torn", 100, 100, "not a page")};
+    Object& scene = run.Build(R"({"children": [
+        {"position": [-3, 0]}, {"position": [-1.5, 0]}, {"position": [0, 0]}, {"position": [1.5, 0]},
+        {"position": [3, 0]}, {"position": [0, 3]}]})");
+    for (int piece = 0; piece < 6; ++piece) {
+        Object& holder = *scene.Children()[piece];
+        holder.Add<SpriteRenderer>().sprite = Sprite::FromTexture(pages[piece % 5]);
+    }
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_TRUE(run.Draw());
+        ExpectScreen({{{-3, 0}, kRed},
+                      {{-1.5F, 0}, kGreen},
+                      {{0, 0}, kBlue},
+                      {{1.5F, 0}, yellow},
+                      {{3, 0}, kBackdrop},
+                      {{0, 3}, kRed}});
+        for (const TexturePtr& page : pages) page->Unload();
+        run.Resize(384 + time, 512);
+    }
+    // A page that claims to be larger than any picture is not unpacked.
+    EXPECT_EQ(Texture::Packed("vast", 100000, 100000, "not a page")->Read({0, 0, 1, 1}), Image(1, 1));
+    EXPECT_THAT(run.log.warnings, testing::ElementsAre(testing::HasSubstr("The picture torn is damaged"),
+                                                       testing::HasSubstr("The picture vast is damaged")));
+    run.log.warnings.clear();
 }
 
 /// A scene of masks, tints and overlaps, and ways to change it at random.

@@ -20,9 +20,7 @@ TexturePtr ReadPage(const Json& page, std::vector<ZipEntry>& entries) {
     if (file == entries.end()) throw Fault("the page ", name, " is missing");
     const int width = page["size"][0].Int();
     const int height = page["size"][1].Int();
-    return std::make_shared<Texture>(name, width, height, [bytes = std::move(file->bytes), width, height] {
-        return Image::Decompress(bytes, width, height).value_or(Image());
-    });
+    return Texture::Packed(name, width, height, std::move(file->bytes));
 }
 
 SpritePtr ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {

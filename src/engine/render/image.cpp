@@ -237,12 +237,9 @@ size_t MostPngBytes(PixelSize size) {
     return MostBytesForRows(RowBytesOf(size, 8, kColourAndAlpha, false));
 }
 
-std::optional<Image> Image::Decompress(std::string_view bytes, int width, int height) {
-    if (!IsSaneSize(width, height)) return std::nullopt;
-    Image image(width, height);
-    const std::span pixels = std::as_writable_bytes(image.Pixels());
-    if (ZSTD_decompress(pixels.data(), pixels.size(), bytes.data(), bytes.size()) != pixels.size()) return std::nullopt;
-    return image;
+bool Image::Decompress(std::string_view bytes, Image& into) {
+    const std::span pixels = std::as_writable_bytes(into.Pixels());
+    return ZSTD_decompress(pixels.data(), pixels.size(), bytes.data(), bytes.size()) == pixels.size();
 }
 
 std::string Image::EncodePng() const {

@@ -67,9 +67,10 @@ public:
                                           PixelSize most = {kLongestImageSide, kLongestImageSide});
     /// How many pictures this thread has begun to decode, so that a test can see which thread does the work.
     static int DecodedOnThisThread();
-    /// Reads an atlas page: its pixels just as they lie in memory, in one Zstandard frame, which unpacks several times
-    /// as fast as a PNG. None when the bytes are not a picture of this size.
-    static std::optional<Image> Decompress(std::string_view bytes, int width, int height);
+    /// Reads an atlas page into a picture of its size: its pixels just as they lie in memory, in one Zstandard frame,
+    /// which unpacks several times as fast as a PNG. False when the bytes are not a picture of that size; `into` may
+    /// then hold anything. Safe on any thread.
+    static bool Decompress(std::string_view bytes, Image& into);
     /// The bytes of a PNG file; empty for an empty image.
     std::string EncodePng() const;
     /// Writes a PNG file, and tells whether all of it was written.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -25,6 +26,9 @@ public:
     /// A texture whose pixels come from `load` when they are first needed. Should that give a picture of another size,
     /// the error is logged under `name` and the texture is transparent.
     Texture(std::string name, int width, int height, std::function<Image()> load);
+    /// An atlas page, whose pixels are unpacked from `packed` (see `Image::Decompress`) when they are first needed.
+    /// Damaged bytes are logged, and leave it transparent.
+    static std::shared_ptr<Texture> Packed(std::string name, int width, int height, std::string packed);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
@@ -50,6 +54,9 @@ public:
     virtual PixelRect ChangedSince(uint64_t revision) const;
     /// The OpenGL name, uploading first if need be. For the renderer.
     unsigned Handle() const;
+    /// Unpacks the packed ones of these that are needed side by side, on threads of their own, so that a new screen
+    /// waits for its largest page and not for the sum of them. For the renderer, before it asks for their handles.
+    static void UnpackTogether(std::span<const Texture* const> textures);
 
     TextureWrap wrap = TextureWrap::Clamp;
 
@@ -63,7 +70,12 @@ protected:
 
 private:
     static uint64_t NextRevision();
+    bool CanLoadAgain() const { return load_ || !packed_.empty(); }
+    /// Whether the pixels are needed and must be made first.
+    bool NeedsLoading() const { return CanLoadAgain() && handle_ == 0 && pixels_.Empty(); }
     void Load() const;
+    /// Logs that the pixels could not be made, and gives up making them.
+    void Damaged() const;
 
     std::string name_;
     int width_;
@@ -71,6 +83,7 @@ private:
     ChannelOrder order_ = ChannelOrder::Plain;
     uint64_t revision_ = NextRevision();
     mutable std::function<Image()> load_;
+    mutable std::string packed_;
     mutable Image pixels_;
     mutable unsigned handle_ = 0;
 };

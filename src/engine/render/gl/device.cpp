@@ -265,11 +265,14 @@ PixelRect Surface::InFramebuffer(PixelRect area) const {
 void Draw(const DrawList& list, const Pass& pass) {
     if (!Ready()) return;
     // Making a texture may bind another target, so all are made before ours is bound.
+    std::vector<const Texture*> textures;
     for (const auto& [state, first, count] : list.Batches()) {
         for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
-            if (use.texture) use.texture->Handle();
+            if (use.texture) textures.push_back(use.texture);
         }
     }
+    Texture::UnpackTogether(textures);
+    for (const Texture* texture : textures) texture->Handle();
     pass.target.Bind();
     if (pass.clear && !list.CoversView()) Clear(list.View(), pass);
     if (list.Batches().empty()) return;
