@@ -412,15 +412,127 @@ private:
     Random random_{1};
 };
 
-TEST_F(Changing, AFrameDrawnInPartsEqualsOneDrawnWhole) {
-    // A triangle cut to the parts has corners of its own along its edges, so a pixel whose centre lies on an edge may
-    // fall on the other side of it.
-    const int mostOnEdges = 300 * 500 / 10000;
-    for (int frame = 0; frame < 150; ++frame) {
-        ChangeAtRandom(frame);
-        run.Draw();
-        ASSERT_LE(DifferingPixels(Service<Renderer>().LastFrame(), Whole(), kRounding), mostOnEdges)
-            << "in frame " << frame;
+/// The most pixels that touch one another, among those that differ by more than `tolerance` in some channel.
+int LargestPatch(const Image& a, const Image& b, int tolerance) {
+    const int width = a.Width();
+    const int height = a.Height();
+    std::vector<uint8_t> differs(a.Pixels().size());
+    for (size_t index = 0; index < differs.size(); ++index) {
+        const Pixel p = a.Pixels()[index];
+        const Pixel q = b.Pixels()[index];
+        differs[index] =
+            std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > tolerance;
+    }
+    int largest = 0;
+    std::vector<int> next;
+    for (int start = 0; start < std::ssize(differs); ++start) {
+        if (!differs[start]) continue;
+        differs[start] = 0;
+        next.push_back(start);
+        int size = 0;
+        while (!next.empty()) {
+            const int at = next.back();
+            next.pop_back();
+            ++size;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % width + dx;
+                    const int y = at / width + dy;
+                    if (x < 0 || y < 0 || x >= width || y >= height || !differs[y * width + x]) continue;
+                    differs[y * width + x] = 0;
+                    next.push_back(y * width + x);
+                }
+            }
+        }
+        largest = std::max(largest, size);
+    }
+    return largest;
+}
+
+/// Many solid sprites over one another, which cut the areas that change into many pieces, and sprites that show
+/// through them.
+class Crowded : public Rendering {
+protected:
+    Crowded() {
+        run.Resize(300, 500);  // no whole number of tiles
+        const auto painted = [](int width, int height, const std::function<Pixel(int, int)>& pixelAt) {
+            Image image(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) image.At(x, y) = pixelAt(x, y);
+            }
+            return std::make_shared<Sprite>(*Sprite::FromTexture(std::make_shared<Texture>(std::move(image))));
+        };
+        const auto block = [&](Pixel pixel) {
+            auto sprite = painted(60, 40, [pixel](int x, int y) { return (x + y) % 7 ? pixel : kBlue; });
+            sprite->solid = {{0, 0, 60, 40}};
+            return sprite;
+        };
+        auto flag = std::make_shared<Sprite>(*Named("flag"));
+        flag->solid = {{0, 0, 100, 50}, {0, 50, 100, 50}};
+        auto corners = painted(200, 200, [](int x, int y) {
+            const bool inked = (x < 50 && y < 50) || (x >= 150 && y >= 150);
+            return inked ? ((x + y) % 3 ? kGreen : Pixel{0, 0, 128, 128}) : kClear;
+        });
+        corners->inked = {{0, 0, 64, 64}, {128, 128, 72, 72}};
+        sprites_ = {block(kRed),      block(kGreen), block({250, 250, 250, 255}), flag, Named("disc"),
+                    Named("chequer"), corners};
+
+        Object& scene = run.Build(R"({"Camera": {"main": true}, "children": [
+            {"SpriteRenderer": {"sprite": "wall", "order": -1}},
+            {"name": "under", "scale": [1.2, 4], "SpriteRenderer": {"sprite": "chequer"}}]})");
+        under_ = &scene.Get<SpriteRenderer>("under");
+        for (int index = 0; index < 60; ++index) {
+            Object& piece = Object::Create("piece", &scene);
+            piece.Add<SpriteRenderer>().sprite = sprites_[index % sprites_.size()];
+            piece.SetPosition(Anywhere());
+            pieces_.push_back(&piece);
+        }
+    }
+
+    /// Moves, turns, stretches, mirrors, tints, fades, swaps or hides a few sprites.
+    void ChangeAtRandom(bool turning) {
+        // What lies under them all changes in every frame, so that all of it is drawn again.
+        under_->color.g = 1 - under_->color.g;
+        for (int change = 0; change < 3; ++change) {
+            Object& piece = *pieces_[random_.Int(0, static_cast<int>(pieces_.size()) - 1)];
+            SpriteRenderer& renderer = piece.Get<SpriteRenderer>();
+            switch (random_.Int(0, 7)) {
+                case 0: piece.SetPosition(Anywhere()); break;
+                case 1: piece.SetLocalRotation(turning ? random_.Float(0, 360) : 0); break;
+                case 2: piece.SetLocalScale({random_.Float(0.3F, 2.5F), random_.Float(0.3F, 2.5F)}); break;
+                case 3: renderer.flipX = !renderer.flipX; break;
+                case 4: renderer.color = {random_.Float(0, 1), random_.Float(0, 1), 1, renderer.color.a}; break;
+                case 5: renderer.color.a = random_.Chance(0.5F) ? 1 : random_.Float(0.2F, 1); break;
+                case 6: renderer.sprite = random_.Pick(sprites_); break;
+                default: piece.SetActive(!piece.IsActive());
+            }
+        }
+    }
+
+private:
+    Vec2 Anywhere() { return {random_.Float(-3, 3), random_.Float(-4, 4)}; }
+
+    Random random_{7};
+    SpriteRenderer* under_ = nullptr;
+    std::vector<SpritePtr> sprites_;
+    std::vector<Object*> pieces_;
+};
+
+TEST_F(Crowded, AFrameDrawnInPartsEqualsOneDrawnWhole) {
+    // Sprites that stay upright are cut exactly. Turned ones are drawn whole, only in the areas, and may still differ
+    // in a lone pixel on an edge.
+    for (const bool turning : {false, true}) {
+        for (int frame = 0; frame < 120; ++frame) {
+            ChangeAtRandom(turning);
+            run.Draw();
+            const Image parts = Service<Renderer>().LastFrame();
+            const Image whole = Renderer().Screenshot();
+            if (turning) {
+                ASSERT_LE(LargestPatch(parts, whole, 2), 1) << "in frame " << frame;
+            } else {
+                ASSERT_EQ(DifferingPixels(parts, whole, 2), 0) << "in frame " << frame;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace hall {
@@ -81,6 +82,15 @@ public:
         return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     }
 
+    /// The pixels that an area of the world reaches into.
+    PixelRect Reached(Rect area) const {
+        const int left = static_cast<int>(std::floor((area.x - view_.x) / perPixel_.x));
+        const int right = static_cast<int>(std::ceil((area.Max().x - view_.x) / perPixel_.x));
+        const int top = static_cast<int>(std::floor(PixelsDown(area.Max().y)));
+        const int bottom = static_cast<int>(std::ceil(PixelsDown(area.y)));
+        return {left, top, right - left, bottom - top};
+    }
+
     /// Rows in bands of this many pixels, for finding what lies near a place quickly.
     static constexpr int kBandHeight = 32;
     int Bands() const { return (height_ + kBandHeight - 1) / kBandHeight; }
@@ -125,44 +135,71 @@ void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRec
 
 /// What can be seen of one area of the triangles that a batch draws: the area within the batch's clip, less what the
 /// covers that come later hide. Asked about triangles in the order in which they are drawn.
+///
+/// A cover's solid inside may be drawn before everything else only if nothing drawn earlier lands on it: each triangle
+/// before it must have been cut away where it hides. A cover that an area cut too finely leaves out, or that a triangle
+/// drawn whole lies under, is drawn in its place instead, which shows the same.
 class Visible {
 public:
+    explicit Visible(std::span<const Hidden> hidden) : hidden_(hidden), drawnUnder_(hidden.size()) {}
+
     void Start(PixelRect shown) {
         shown_ = shown;
         stale_ = true;
     }
 
+    PixelRect Shown() const { return shown_; }
+
     /// The pixels that the triangle beginning at the vertex `corner` may touch.
-    const std::vector<PixelRect>& At(int corner, const std::vector<Hidden>& hidden) {
-        while (next_ < hidden.size() && hidden[next_].from <= corner) ++next_, stale_ = true;
-        if (std::exchange(stale_, false)) Gather(hidden);
+    const std::vector<PixelRect>& At(int corner) {
+        while (next_ < hidden_.size() && hidden_[next_].from <= corner) ++next_, stale_ = true;
+        if (std::exchange(stale_, false)) Gather();
         return parts_;
     }
 
-    /// What the covers of the picture that the triangle last asked about belongs to hide themselves.
-    std::span<const Hidden> Own(int corner, const std::vector<Hidden>& hidden) const {
-        size_t first = next_;
-        while (first > 0 && corner < hidden[first - 1].to) --first;
-        return std::span(hidden).subspan(first, next_ - first);
+    /// Of the covers of the picture that the triangle last asked about belongs to, those whose insides come first.
+    const std::vector<PixelRect>& Own(int corner) {
+        own_.clear();
+        for (size_t index = next_; index > 0 && corner < hidden_[index - 1].to; --index) {
+            if (index - 1 < leftOutFrom_ && !drawnUnder_[index - 1]) own_.push_back(hidden_[index - 1].pixels);
+        }
+        return own_;
+    }
+
+    /// Says that a triangle drawn whole, not cut by the covers after it, may touch these pixels.
+    void DrawnOver(PixelRect pixels) {
+        for (size_t index = next_; index < hidden_.size(); ++index) {
+            const PixelRect both = Overlap(hidden_[index].pixels, pixels);
+            if (both.width > 0 && both.height > 0) drawnUnder_[index] = 1;
+        }
     }
 
 private:
-    void Gather(const std::vector<Hidden>& hidden) {
+    void Gather() {
         parts_.clear();
         if (shown_.width > 0 && shown_.height > 0) parts_.push_back(shown_);
         // Leaving a cover out only draws more than is seen, so an area cut too finely keeps the rest.
-        for (size_t index = next_; index < hidden.size() && !parts_.empty() && parts_.size() < kMostPieces; ++index) {
+        size_t index = next_;
+        for (; index < hidden_.size() && !parts_.empty(); ++index) {
+            if (parts_.size() >= kMostPieces) {
+                leftOutFrom_ = std::min(leftOutFrom_, index);
+                break;
+            }
             left_.clear();
-            for (const PixelRect& part : parts_) Subtract(part, hidden[index].pixels, left_);
+            for (const PixelRect& part : parts_) Subtract(part, hidden_[index].pixels, left_);
             parts_.swap(left_);
         }
     }
 
+    std::span<const Hidden> hidden_;
+    std::vector<uint8_t> drawnUnder_;
+    size_t leftOutFrom_ = std::numeric_limits<size_t>::max();
     PixelRect shown_;
     size_t next_ = 0;
     bool stale_ = true;
     std::vector<PixelRect> parts_;
     std::vector<PixelRect> left_;
+    std::vector<PixelRect> own_;
 };
 
 /// A triangle, or what is left of it once a rectangle has cut it: at most seven corners.
@@ -188,8 +225,13 @@ Polygon Keep(const Polygon& polygon, float Vec2::*along, float edge, bool upTo) 
         const Polygon::Corner& to = polygon.corners[(index + 1) % polygon.count];
         if (inside(from)) kept.corners[kept.count++] = from;
         if (inside(from) == inside(to)) continue;
-        const float share = (edge - from.position.*along) / (to.position.*along - from.position.*along);
-        Polygon::Corner cut{from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share};
+        // An edge that two triangles share is cut at the same point from both sides.
+        const bool forward = std::pair(from.position.x, from.position.y) < std::pair(to.position.x, to.position.y);
+        const Polygon::Corner& start = forward ? from : to;
+        const Polygon::Corner& end = forward ? to : from;
+        const float share = (edge - start.position.*along) / (end.position.*along - start.position.*along);
+        Polygon::Corner cut{start.position + (end.position - start.position) * share,
+                            start.uv + (end.uv - start.uv) * share};
         cut.position.*along = edge;
         kept.corners[kept.count++] = cut;
     }
@@ -200,6 +242,30 @@ Rect BoundsOf(std::span<const Vertex, 3> triangle) {
     const auto [left, right] = std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
     const auto [bottom, top] = std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
     return Rect::Between({left, bottom}, {right, top});
+}
+
+/// Whether cutting a triangle keeps the pixels that it fills. The corners of a cut lie on its edges only as nearly as
+/// numbers allow, so a sloping edge comes out a little different; only the diagonal of an upright rectangle, which both
+/// of its halves cut at the same points, is safe.
+bool CutsExactly(std::span<const Vertex> vertices, int corner) {
+    const auto slopingEdge = [&](int first) -> std::optional<std::pair<Vec2, Vec2>> {
+        std::optional<std::pair<Vec2, Vec2>> found;
+        for (int side = 0; side < 3; ++side) {
+            const Vec2 from = vertices[first + side].position;
+            const Vec2 to = vertices[first + (side + 1) % 3].position;
+            if (from.x == to.x || from.y == to.y) continue;
+            if (found) return std::pair(Vec2{}, Vec2{});  // two sloping edges: one is on the outside
+            found = std::minmax(from, to, [](Vec2 a, Vec2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        }
+        return found;
+    };
+    const auto edge = slopingEdge(corner);
+    if (!edge) return true;
+    if (edge->first == edge->second) return false;
+    for (const int other : {corner - 3, corner + 3}) {
+        if (other >= 0 && other + 3 <= std::ssize(vertices) && slopingEdge(other) == edge) return true;
+    }
+    return false;
 }
 
 /// The four lines that slice one axis. Borders that don't fit shrink together.
@@ -340,7 +406,9 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             if (part.width > 0 && part.height > 0) hidden[index].push_back({part, cover.from, cover.to});
         }
     }
-    std::vector<Visible> visible(areas.size());
+    std::vector<Visible> visible;
+    visible.reserve(areas.size());
+    for (const std::vector<Hidden>& inArea : hidden) visible.emplace_back(inArea);
     std::vector<int> lastMet(areas.size(), -1);
 
     // The solid insides of the covers hide all that came before them, and no two of them overlap once the later ones
@@ -350,6 +418,10 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     cut.vertices_.reserve(vertices_.size());
     std::vector<PixelRect> rim;
     std::vector<PixelRect> left;
+    // Triangles that cutting would change are drawn whole, in a batch of their own for each area, which only its area
+    // lets through. Areas don't overlap, so they may wait for the next triangle that is cut.
+    std::vector<std::vector<Vertex>> whole(areas.size());
+    std::vector<int> waiting;
     for (const Batch& batch : batches_) {
         DrawState inside = batch.state;
         inside.opaque = true;
@@ -357,24 +429,58 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip))
                                                   : areas[index]);
         }
-        const int first = static_cast<int>(cut.vertices_.size());
+        int first = static_cast<int>(cut.vertices_.size());
+        const auto endRun = [&] {
+            const int end = static_cast<int>(cut.vertices_.size());
+            if (end > first) cut.batches_.push_back({batch.state, first, end - first});
+            first = end;
+        };
+        const auto drawWaiting = [&] {
+            if (waiting.empty()) return;
+            endRun();
+            for (const int index : waiting) {
+                DrawState state = batch.state;
+                state.clip = grid.InWorld(visible[index].Shown());
+                cut.batches_.push_back(
+                    {state, static_cast<int>(cut.vertices_.size()), static_cast<int>(whole[index].size())});
+                cut.vertices_.insert(cut.vertices_.end(), whole[index].begin(), whole[index].end());
+                whole[index].clear();
+            }
+            waiting.clear();
+            first = static_cast<int>(cut.vertices_.size());
+        };
         for (int corner = batch.first; corner < batch.first + batch.count; corner += 3) {
             const std::span<const Vertex, 3> triangle(&vertices_[corner], 3);
             const Rect bounds = BoundsOf(triangle);
+            const bool exact = CutsExactly(vertices_, corner);
+            if (exact) drawWaiting();
             for (int band = grid.BandAt(bounds.Max().y); band <= grid.BandAt(bounds.y); ++band) {
                 for (const int index : bands[band]) {
                     // An area over several bands is met once.
                     if (std::exchange(lastMet[index], corner) == corner) continue;
-                    const std::vector<PixelRect>& parts = visible[index].At(corner, hidden[index]);
-                    const std::span<const Hidden> own = visible[index].Own(corner, hidden[index]);
+                    const std::vector<PixelRect>& parts = visible[index].At(corner);
+                    if (!exact) {
+                        const PixelRect reached = Overlap(grid.Reached(bounds), visible[index].Shown());
+                        if (std::ranges::none_of(parts, [&](const PixelRect& part) {
+                                const PixelRect both = Overlap(part, reached);
+                                return both.width > 0 && both.height > 0;
+                            })) {
+                            continue;
+                        }
+                        visible[index].DrawnOver(reached);
+                        if (whole[index].empty()) waiting.push_back(index);
+                        whole[index].insert(whole[index].end(), triangle.begin(), triangle.end());
+                        continue;
+                    }
+                    const std::vector<PixelRect>& own = visible[index].Own(corner);
                     if (own.empty()) {
                         for (const PixelRect& part : parts) cut.AddCut(triangle, grid.InWorld(part), bounds);
                         continue;
                     }
                     rim = parts;
-                    for (const Hidden& solid : own) {
+                    for (const PixelRect& solid : own) {
                         for (const PixelRect& part : parts) {
-                            const PixelRect inner = Overlap(part, solid.pixels);
+                            const PixelRect inner = Overlap(part, solid);
                             if (inner.width <= 0 || inner.height <= 0) continue;
                             insides.Extend(inside, 0);
                             const size_t before = insides.vertices_.size();
@@ -382,15 +488,15 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
                             insides.batches_.back().count += static_cast<int>(insides.vertices_.size() - before);
                         }
                         left.clear();
-                        for (const PixelRect& part : rim) Subtract(part, solid.pixels, left);
+                        for (const PixelRect& part : rim) Subtract(part, solid, left);
                         rim.swap(left);
                     }
                     for (const PixelRect& part : rim) cut.AddCut(triangle, grid.InWorld(part), bounds);
                 }
             }
         }
-        const int count = static_cast<int>(cut.vertices_.size()) - first;
-        if (count > 0) cut.batches_.push_back({batch.state, first, count});
+        drawWaiting();
+        endRun();
     }
     std::erase_if(insides.batches_, [](const Batch& batch) { return batch.count == 0; });
     if (insides.batches_.empty()) {
