@@ -419,7 +419,7 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     std::vector<PixelRect> rim;
     std::vector<PixelRect> left;
     // Triangles that cutting would change are drawn whole, in a batch of their own for each area, which only its area
-    // lets through. Areas don't overlap, so they may wait for the next triangle that is cut.
+    // lets through. Areas don't overlap, so they wait until a triangle that is cut meets their area.
     std::vector<std::vector<Vertex>> whole(areas.size());
     std::vector<int> waiting;
     for (const Batch& batch : batches_) {
@@ -453,7 +453,6 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             const std::span<const Vertex, 3> triangle(&vertices_[corner], 3);
             const Rect bounds = BoundsOf(triangle);
             const bool exact = CutsExactly(vertices_, corner);
-            if (exact) drawWaiting();
             for (int band = grid.BandAt(bounds.Max().y); band <= grid.BandAt(bounds.y); ++band) {
                 for (const int index : bands[band]) {
                     // An area over several bands is met once.
@@ -472,6 +471,8 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
                         whole[index].insert(whole[index].end(), triangle.begin(), triangle.end());
                         continue;
                     }
+                    // Whatever waits in this area comes before.
+                    if (!whole[index].empty()) drawWaiting();
                     const std::vector<PixelRect>& own = visible[index].Own(corner);
                     if (own.empty()) {
                         for (const PixelRect& part : parts) cut.AddCut(triangle, grid.InWorld(part), bounds);
