@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/render/pixel_grid.h"
+
 namespace hall {
 namespace {
 
@@ -79,10 +81,7 @@ uint64_t HashOf(const DrawState& state) {
 class Tiles {
 public:
     void Sort(const DrawList& list, int width, int height) {
-        view_ = list.View();
-        tilesPerUnit_ = Vec2{static_cast<float>(width), static_cast<float>(height)} / view_.Size() / kTileSide;
-        width_ = width;
-        height_ = height;
+        grid_ = PixelGrid(list.View(), width, height);
         columns_ = TilesAlong(width);
         rows_ = TilesAlong(height);
         hashes_.assign(static_cast<size_t>(columns_) * rows_, 0);
@@ -103,8 +102,8 @@ public:
         }
     }
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return grid_.Width(); }
+    int Height() const { return grid_.Height(); }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     uint64_t HashAt(int column, int row) const { return hashes_[row * columns_ + column]; }
@@ -140,9 +139,7 @@ private:
     /// Marks the squares where a triangle shows `area` of a texture.
     void MarkWhereShown(const DrawState& state, std::span<const Vertex, 3> corners, const Texture& texture,
                         PixelRect area) {
-        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-        const auto [bottom, top] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-        Rect shown = Rect::Between({left, bottom}, {right, top});
+        Rect shown = BoundsOf(corners);
         const Vec2 across = corners[1].uv - corners[0].uv;
         const Vec2 down = corners[2].uv - corners[0].uv;
         const float determinant = across.x * down.y - across.y * down.x;
@@ -176,13 +173,7 @@ private:
             if (low.x > high.x || low.y > high.y) return;
             shown = Rect::Between(low, high);
         }
-        const Rect clip = state.clip.value_or(view_);
-        const int firstColumn = ColumnAt(std::max(shown.x, clip.x));
-        const int lastColumn = ColumnAt(std::min(shown.Max().x, clip.Max().x));
-        const int lastRow = RowAt(std::max(shown.y, clip.y));
-        for (int row = RowAt(std::min(shown.Max().y, clip.Max().y)); row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) changed_[row * columns_ + column] = 1;
-        }
+        ForEachTile(state, shown, [&](size_t tile) { changed_[tile] = 1; });
     }
 
     void Add(const DrawState& state, std::span<const Vertex, 3> corners, uint64_t stateHash, bool masked) {
@@ -191,32 +182,29 @@ private:
         for (const Vertex& corner : corners) triangle.Add(corner.position).Add(corner.uv).Add(corner.tint);
         const uint64_t mark = triangle.Value();
 
-        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-        const auto [bottom, top] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-        const Rect clip = state.clip.value_or(view_);
-        const int firstColumn = ColumnAt(std::max(left, clip.x));
-        const int lastColumn = ColumnAt(std::min(right, clip.Max().x));
-        const int lastRow = RowAt(std::max(bottom, clip.y));
-        for (int row = RowAt(std::min(top, clip.Max().y)); row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                const size_t tile = static_cast<size_t>(row) * columns_ + column;
-                // One multiplication keeps the order of the triangles; `Mix` has stirred each one already.
-                hashes_[tile] = (hashes_[tile] ^ mark) * kStir;
-                masked_[tile] |= static_cast<uint8_t>(masked);
+        ForEachTile(state, BoundsOf(corners), [&](size_t tile) {
+            // One multiplication keeps the order of the triangles; `Mix` has stirred each one already.
+            hashes_[tile] = (hashes_[tile] ^ mark) * kStir;
+            masked_[tile] |= static_cast<uint8_t>(masked);
+        });
+    }
+
+    /// Calls `visit` with the index of each tile that an area of the world, drawn in that state, may touch.
+    template <typename Visit>
+    void ForEachTile(const DrawState& state, Rect area, const Visit& visit) const {
+        PixelRect pixels = Overlap(grid_.ToPixels(area, Rounding::Outside), grid_.Whole());
+        if (state.clip) pixels = Overlap(pixels, grid_.ToPixels(*state.clip, Rounding::Centres));
+        if (pixels.width <= 0 || pixels.height <= 0) return;
+        const int lastColumn = (pixels.x + pixels.width - 1) / kTileSide;
+        const int lastRow = (pixels.y + pixels.height - 1) / kTileSide;
+        for (int row = pixels.y / kTileSide; row <= lastRow; ++row) {
+            for (int column = pixels.x / kTileSide; column <= lastColumn; ++column) {
+                visit(static_cast<size_t>(row) * columns_ + column);
             }
         }
     }
 
-    int ColumnAt(float x) const { return Within(columns_, (x - view_.x) * tilesPerUnit_.x); }
-    int RowAt(float y) const { return Within(rows_, (view_.Max().y - y) * tilesPerUnit_.y); }
-    static int Within(int count, float place) {
-        return place > 0 ? static_cast<int>(std::min(place, static_cast<float>(count - 1))) : 0;
-    }
-
-    Rect view_;
-    Vec2 tilesPerUnit_;
-    int width_ = 0;
-    int height_ = 0;
+    PixelGrid grid_{{}, 0, 0};
     int columns_ = 0;
     int rows_ = 0;
     std::vector<uint64_t> hashes_;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/render/pixel_grid.h"
+
 namespace hall {
 namespace {
 
@@ -52,64 +54,15 @@ void ApplyMaterial(DrawState& state, const Material& material) {
     }
 }
 
-/// Between the world of a list and the pixels of a picture that its view fills, counted from the picture's top left.
-class PixelGrid {
-public:
-    PixelGrid(Rect view, int width, int height)
-        : view_(view),
-          perPixel_{view.width / static_cast<float>(width), view.height / static_cast<float>(height)},
-          width_(width),
-          height_(height) {}
+/// Rows in bands of this many pixels, for finding the areas near a triangle quickly.
+constexpr int kBandHeight = 32;
 
-    Rect InWorld(PixelRect area) const {
-        return Rect::Between({view_.x + area.x * perPixel_.x, view_.Max().y - (area.y + area.height) * perPixel_.y},
-                             {view_.x + (area.x + area.width) * perPixel_.x, view_.Max().y - area.y * perPixel_.y});
-    }
+int BandOf(const PixelGrid& grid, int row) { return std::clamp(row, 0, grid.Height() - 1) / kBandHeight; }
 
-    /// The pixels that a clip lets through: those whose centres it holds.
-    PixelRect Within(Rect clip) const {
-        const int left = Column(clip.x);
-        const int top = Row(clip.Max().y);
-        return {left, top, std::max(0, Column(clip.Max().x) - left), std::max(0, Row(clip.y) - top)};
-    }
-
-    /// The pixels that lie wholly inside an area of the world.
-    PixelRect WhollyIn(Rect area) const {
-        const int left = static_cast<int>(std::ceil((area.x - view_.x) / perPixel_.x));
-        const int right = static_cast<int>(std::floor((area.Max().x - view_.x) / perPixel_.x));
-        const int top = static_cast<int>(std::ceil(PixelsDown(area.Max().y)));
-        const int bottom = static_cast<int>(std::floor(PixelsDown(area.y)));
-        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    }
-
-    /// The pixels that an area of the world reaches into.
-    PixelRect Reached(Rect area) const {
-        const int left = static_cast<int>(std::floor((area.x - view_.x) / perPixel_.x));
-        const int right = static_cast<int>(std::ceil((area.Max().x - view_.x) / perPixel_.x));
-        const int top = static_cast<int>(std::floor(PixelsDown(area.Max().y)));
-        const int bottom = static_cast<int>(std::ceil(PixelsDown(area.y)));
-        return {left, top, right - left, bottom - top};
-    }
-
-    /// Rows in bands of this many pixels, for finding what lies near a place quickly.
-    static constexpr int kBandHeight = 32;
-    int Bands() const { return (height_ + kBandHeight - 1) / kBandHeight; }
-    int BandOf(int row) const { return std::clamp(row, 0, height_ - 1) / kBandHeight; }
-    /// The band that holds a height in the world.
-    int BandAt(float y) const { return BandOf(static_cast<int>(std::floor(PixelsDown(y)))); }
-
-private:
-    float PixelsDown(float y) const { return (view_.Max().y - y) / perPixel_.y; }
-    int Column(float x) const {
-        return static_cast<int>(std::lround(std::clamp((x - view_.x) / perPixel_.x, 0.0F, 1.0F * width_)));
-    }
-    int Row(float y) const { return static_cast<int>(std::lround(std::clamp(PixelsDown(y), 0.0F, 1.0F * height_))); }
-
-    Rect view_;
-    Vec2 perPixel_;
-    int width_;
-    int height_;
-};
+/// The band that holds a height in the world.
+int BandAt(const PixelGrid& grid, float y) {
+    return BandOf(grid, static_cast<int>(std::floor(grid.ToPixels({0, y}).y)));
+}
 
 /// The part of an area that a cover hides from all drawn before the vertex `from`.
 struct Hidden {
@@ -238,12 +191,6 @@ Polygon Keep(const Polygon& polygon, float Vec2::*along, float edge, bool upTo) 
     return kept;
 }
 
-Rect BoundsOf(std::span<const Vertex, 3> triangle) {
-    const auto [left, right] = std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
-    const auto [bottom, top] = std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
-    return Rect::Between({left, bottom}, {right, top});
-}
-
 /// Whether cutting a triangle keeps the pixels that it fills. The corners of a cut lie on its edges only as nearly as
 /// numbers allow, so a sloping edge comes out a little different; only the diagonal of an upright rectangle, which both
 /// of its halves cut at the same points, is safe.
@@ -275,6 +222,16 @@ std::array<float, 4> SliceLines(float start, float length, float before, float a
 }
 
 }  // namespace
+
+Rect BoundsOf(std::span<const Vertex> vertices) {
+    Vec2 min = vertices.front().position;
+    Vec2 max = min;
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+    }
+    return Rect::Between(min, max);
+}
 
 Pixel ToPixel(Color color) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
@@ -389,18 +346,18 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
     const PixelGrid grid(view_, width, height);
 
     // The areas that reach each band of rows, so that a triangle is held only against those near it.
-    std::vector<std::vector<int>> bands(grid.Bands());
+    std::vector<std::vector<int>> bands((grid.Height() + kBandHeight - 1) / kBandHeight);
     for (int index = 0; index < std::ssize(areas); ++index) {
         const PixelRect& area = areas[index];
         if (area.width <= 0 || area.height <= 0) continue;
-        for (int band = grid.BandOf(area.y); band <= grid.BandOf(area.y + area.height - 1); ++band) {
+        for (int band = BandOf(grid, area.y); band <= BandOf(grid, area.y + area.height - 1); ++band) {
             bands[band].push_back(index);
         }
     }
     // What the covers hide of each area, in the order in which they are drawn.
     std::vector<std::vector<Hidden>> hidden(areas.size());
     for (const Cover& cover : covers_) {
-        const PixelRect pixels = grid.WhollyIn(cover.area);
+        const PixelRect pixels = grid.ToPixels(cover.area, Rounding::Inside);
         for (size_t index = 0; index < areas.size(); ++index) {
             const PixelRect part = Overlap(pixels, areas[index]);
             if (part.width > 0 && part.height > 0) hidden[index].push_back({part, cover.from, cover.to});
@@ -426,8 +383,9 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
         DrawState inside = batch.state;
         inside.opaque = true;
         for (size_t index = 0; index < areas.size(); ++index) {
-            visible[index].Start(batch.state.clip ? Overlap(areas[index], grid.Within(*batch.state.clip))
-                                                  : areas[index]);
+            visible[index].Start(batch.state.clip
+                                     ? Overlap(areas[index], grid.ToPixels(*batch.state.clip, Rounding::Centres))
+                                     : areas[index]);
         }
         int first = static_cast<int>(cut.vertices_.size());
         const auto endRun = [&] {
@@ -453,13 +411,14 @@ DrawList DrawList::CutTo(std::span<const PixelRect> areas, int width, int height
             const std::span<const Vertex, 3> triangle(&vertices_[corner], 3);
             const Rect bounds = BoundsOf(triangle);
             const bool exact = CutsExactly(vertices_, corner);
-            for (int band = grid.BandAt(bounds.Max().y); band <= grid.BandAt(bounds.y); ++band) {
+            for (int band = BandAt(grid, bounds.Max().y); band <= BandAt(grid, bounds.y); ++band) {
                 for (const int index : bands[band]) {
                     // An area over several bands is met once.
                     if (std::exchange(lastMet[index], corner) == corner) continue;
                     const std::vector<PixelRect>& parts = visible[index].At(corner);
                     if (!exact) {
-                        const PixelRect reached = Overlap(grid.Reached(bounds), visible[index].Shown());
+                        const PixelRect reached =
+                            Overlap(grid.ToPixels(bounds, Rounding::Outside), visible[index].Shown());
                         if (std::ranges::none_of(parts, [&](const PixelRect& part) {
                                 const PixelRect both = Overlap(part, reached);
                                 return both.width > 0 && both.height > 0;
@@ -593,10 +552,13 @@ void DrawList::AddCorners(const DrawState& state, Rect texels, const Affine& toW
 
 bool DrawList::LiesOnPixels(Rect texels, Rect bounds) const {
     if (texels.width * texels.height < kLeastSharpTexels) return false;
+    const PixelGrid grid(view_, static_cast<int>(std::lround(view_.width * pixelsPerUnit_)),
+                         static_cast<int>(std::lround(view_.height * pixelsPerUnit_)));
+    const Vec2 topLeft = grid.ToPixels({bounds.x, bounds.Max().y});
+    const Vec2 bottomRight = grid.ToPixels({bounds.Max().x, bounds.y});
     const auto whole = [](float value) { return std::abs(value - std::round(value)) < kPixelTolerance; };
-    const Vec2 corner = (bounds.Min() - view_.Min()) * pixelsPerUnit_;
-    return Distance(bounds.Size() * pixelsPerUnit_, texels.Size()) < kPixelTolerance && whole(corner.x) &&
-           whole(corner.y) && whole(texels.x) && whole(texels.Max().y);
+    return Distance(bottomRight - topLeft, texels.Size()) < kPixelTolerance && whole(topLeft.x) && whole(topLeft.y) &&
+           whole(texels.x) && whole(texels.Max().y);
 }
 
 void DrawList::Extend(const DrawState& state, int count) {

@@ -22,6 +22,9 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+/// The smallest rectangle round some vertices, which are not none.
+Rect BoundsOf(std::span<const Vertex> vertices);
+
 /// `color` as a premultiplied pixel.
 Pixel ToPixel(Color color);
 

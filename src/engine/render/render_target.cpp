@@ -1,9 +1,9 @@
 #include "engine/render/render_target.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/gl/device.h"
+#include "engine/render/pixel_grid.h"
 
 namespace hall {
 namespace {
@@ -20,19 +20,10 @@ PixelRect Around(PixelRect a, PixelRect b) {
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
-/// The pixels that a list drawn over a picture of this size may touch, with one to spare for smoothing.
+/// The pixels that a list drawn over a picture of this size may touch.
 PixelRect Reach(const DrawList& list, int width, int height) {
     if (list.Vertices().empty()) return {};
-    const auto [left, right] = std::ranges::minmax(list.Vertices(), {}, [](const Vertex& v) { return v.position.x; });
-    const auto [bottom, top] = std::ranges::minmax(list.Vertices(), {}, [](const Vertex& v) { return v.position.y; });
-    const Rect view = list.View();
-    const float across = static_cast<float>(width) / view.width;
-    const float down = static_cast<float>(height) / view.height;
-    const int x = static_cast<int>(std::floor((left.position.x - view.x) * across)) - 1;
-    const int y = static_cast<int>(std::floor((view.Max().y - top.position.y) * down)) - 1;
-    const int xEnd = static_cast<int>(std::ceil((right.position.x - view.x) * across)) + 1;
-    const int yEnd = static_cast<int>(std::ceil((view.Max().y - bottom.position.y) * down)) + 1;
-    return {x, y, xEnd - x, yEnd - y};
+    return PixelGrid(list.View(), width, height).ToPixels(BoundsOf(list.Vertices()), Rounding::Outside);
 }
 
 /// A list counts upwards and a target's rows count downwards, so the target is shown the space below the x axis.

@@ -12,6 +12,7 @@
 
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/programs.h"
+#include "engine/render/pixel_grid.h"
 
 namespace hall::gl {
 namespace {
@@ -114,23 +115,11 @@ struct Mapping {
 
 /// The pixels of the target that a batch can touch.
 PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Surface& target) {
-    const Mapping toPixels(list.View(), {0, target.Size().y}, {target.Size().x, 0});
-    const auto pixelAt = [&](Vec2 point) {
-        const Vec2 place = point * toPixels.scale + toPixels.offset;
-        return std::pair{static_cast<int>(std::lround(std::clamp(place.x, 0.0F, target.Size().x))),
-                         static_cast<int>(std::lround(std::clamp(place.y, 0.0F, target.Size().y)))};
-    };
-    const auto pixelsOf = [&](Vec2 min, Vec2 max, int spare) {
-        const auto [left, bottom] = pixelAt(min);
-        const auto [right, top] = pixelAt(max);
-        return PixelRect{left - spare, top - spare, right - left + 2 * spare, bottom - top + 2 * spare};
-    };
-    const auto vertices = std::span(list.Vertices()).subspan(batch.first, batch.count);
-    const auto [left, right] = std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.x; });
-    const auto [bottom, top] = std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.y; });
-    const PixelRect ink = pixelsOf({left.position.x, bottom.position.y}, {right.position.x, top.position.y}, 1);
+    const PixelGrid grid(list.View(), target.Width(), target.Height());
+    const Rect bounds = BoundsOf(std::span(list.Vertices()).subspan(batch.first, batch.count));
+    const PixelRect ink = Overlap(grid.ToPixels(bounds, Rounding::Outside), grid.Whole());
     const std::optional<Rect>& clip = batch.state.clip;
-    return clip ? Overlap(ink, pixelsOf(clip->Min(), clip->Max(), 0)) : ink;
+    return clip ? Overlap(ink, grid.ToPixels(*clip, Rounding::Centres)) : ink;
 }
 
 void Use(const DrawState& state, Rect view, const Pass& pass) {
@@ -168,15 +157,15 @@ void Clear(Rect view, const Pass& pass) {
                     *pass.clear);
     }
 
-    const Mapping toPixels(view, {0, pass.target.Size().y}, pass.target.Size() * Vec2{1, 0});
-    const auto inWorld = [&](int x, int y) { return (Vec2{1.0F * x, 1.0F * y} - toPixels.offset) / toPixels.scale; };
+    const PixelGrid grid(view, pass.target.Width(), pass.target.Height());
     const Pixel fill = ToPixel(*pass.clear);
     std::vector<Vertex> corners;
-    for (const auto [x, y, width, height] : pass.areas) {
-        const Vertex topLeft{inWorld(x, y), {}, fill};
-        const Vertex topRight{inWorld(x + width, y), {}, fill};
-        const Vertex bottomRight{inWorld(x + width, y + height), {}, fill};
-        const Vertex bottomLeft{inWorld(x, y + height), {}, fill};
+    for (const PixelRect& area : pass.areas) {
+        const Rect inWorld = grid.InWorld(area);
+        const Vertex bottomLeft{inWorld.Min(), {}, fill};
+        const Vertex bottomRight{{inWorld.Max().x, inWorld.y}, {}, fill};
+        const Vertex topRight{inWorld.Max(), {}, fill};
+        const Vertex topLeft{{inWorld.x, inWorld.Max().y}, {}, fill};
         corners.insert(corners.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
     }
     // Unblended, so that a transparent fill replaces what was there.
