@@ -93,6 +93,10 @@ public:
     /// Triangles, three vertices each. With no texture they show the material's.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
                       const Material* material = nullptr);
+    /// Triangles already in the world, drawn in that state, as in another list.
+    void Append(const DrawState& state, std::span<const Vertex> triangles);
+    /// All of another list's triangles, after these.
+    void Append(const DrawList& other);
 
     /// Until the matching `PopClip`, only what lies inside `area` (in the world) and all earlier clips is drawn.
     void PushClip(Rect area);
@@ -115,9 +119,6 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
-    bool operator==(const DrawList&) const = default;
-
-private:
     /// A part of the world that a picture, drawn by the vertices from `from` to `to`, fills with solid pixels: whatever
     /// was drawn there before it cannot be seen.
     struct Cover {
@@ -127,15 +128,17 @@ private:
 
         bool operator==(const Cover&) const = default;
     };
+    const std::vector<Cover>& Covers() const { return covers_; }
 
+    bool operator==(const DrawList&) const = default;
+
+private:
     DrawState StateFor(const Texture* texture, const Material* material) const;
     /// Readies the state for a quad and gives its corners' tint; none when nothing of it would be seen.
     std::optional<Pixel> Prepare(DrawState& state, Rect texels, const Affine& toWorld, Rect area, Color tint);
     void AddCorners(const DrawState& state, Rect texels, const Affine& toWorld, Rect area, Pixel pixel);
     bool LiesOnPixels(Rect texels, Rect bounds) const;
     void Extend(const DrawState& state, int count);
-    /// The part of a triangle, whose bounds are given, that lies in `piece`, without a batch.
-    void AddCut(std::span<const Vertex, 3> triangle, const Rect& piece, const Rect& bounds);
 
     Rect view_;
     float pixelsPerUnit_;
