@@ -45,8 +45,6 @@ private:
     void DrawInto(RenderTarget& target, const Showing& showing, std::optional<std::span<const PixelRect>> areas = {});
     void Present(Window& window, PixelRect place, const Changes& changes);
     Image ReadPicture(PixelRect area) const;
-    /// Fills the window round the picture.
-    void DrawBars(PixelRect place, int windowWidth, int windowHeight) const;
 
     MaskCoverage coverage_;
     ChangeFinder changes_;                 // It knows the composition of `shown_`.
