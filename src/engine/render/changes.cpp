@@ -13,7 +13,7 @@ namespace hall {
 namespace {
 
 /// The picture is compared in squares of this many pixels: a square that the same triangles reach, in the same order,
-/// looks the same. Smaller squares hug a moving sparkle closer, and cost more to sort.
+/// looks the same. Smaller squares hug a moving sparkle closer, and cost more to number.
 constexpr int kTileSide = 16;
 /// An odd number with its bits well spread.
 constexpr uint64_t kStir = 0x9e3779b97f4a7c15U;
@@ -58,15 +58,16 @@ private:
     uint64_t value_ = 0x9e3779b97f4a7c15U;
 };
 
-/// A texture that can tell where it changed counts by itself: where it changed is found apart.
-uint64_t MarkOf(const TextureUse& use) {
+/// What stands for a texture in a tile's number: its revision, or, for a texture that tells where it changed, the
+/// texture itself, since where it changed is found apart.
+uint64_t HashedAs(const TextureUse& use) {
     return use.texture && use.texture->TellsChanges() ? reinterpret_cast<uintptr_t>(use.texture) : use.revision;
 }
 
 uint64_t HashOf(const DrawState& state) {
     Hash hash;
     hash.Add(static_cast<int>(state.shader));
-    for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) hash.Add(MarkOf(use));
+    for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) hash.Add(HashedAs(use));
     hash.Add(state.color).Add(state.saturation).Add(state.cutoff);
     hash.Add(static_cast<int>(state.source)).Add(static_cast<int>(state.destination));
     hash.Add(state.writesAlpha).Add(state.opaque).Add(state.sharp);
@@ -80,24 +81,24 @@ uint64_t HashOf(const DrawState& state) {
 /// equal tiles, but for a chance of one in 2^64.
 class Tiles {
 public:
-    void Sort(const DrawList& list, int width, int height) {
+    void Fingerprint(const DrawList& list, int width, int height) {
         grid_ = PixelGrid(list.View(), width, height);
         columns_ = TilesAlong(width);
         rows_ = TilesAlong(height);
         hashes_.assign(static_cast<size_t>(columns_) * rows_, 0);
         masked_.assign(hashes_.size(), 0);
         changed_.assign(hashes_.size(), 0);
-        told_.clear();
+        telling_.clear();
         for (const auto& [state, first, count] : list.Batches()) {
             for (const TextureUse& use : {state.picture, state.reveal, state.stencil}) {
                 if (use.texture && use.texture->TellsChanges() && !RevisionOf(use.texture)) {
-                    told_.emplace_back(use.texture, use.revision);
+                    telling_.emplace_back(use.texture, use.revision);
                 }
             }
             const uint64_t stateHash = HashOf(state);
             const bool masked = state.masking != Masking::None;
             for (int corner = first; corner < first + count; corner += 3) {
-                Add(state, std::span(list.Vertices()).subspan(corner).first<3>(), stateHash, masked);
+                AddTriangle(state, std::span(list.Vertices()).subspan(corner).first<3>(), stateHash, masked);
             }
         }
     }
@@ -112,13 +113,13 @@ public:
 
     /// The revision of a texture that tells its changes, as this list drew it.
     std::optional<uint64_t> RevisionOf(const Texture* texture) const {
-        const auto found = std::ranges::find(told_, texture, &std::pair<const Texture*, uint64_t>::first);
-        return found == told_.end() ? std::nullopt : std::optional(found->second);
+        const auto found = std::ranges::find(telling_, texture, &std::pair<const Texture*, uint64_t>::first);
+        return found == telling_.end() ? std::nullopt : std::optional(found->second);
     }
 
     /// Marks the squares where the textures that changed since `before` show their changes.
     void MarkChanges(const DrawList& list, const Tiles& before) {
-        for (const auto& [texture, revision] : told_) {
+        for (const auto& [texture, revision] : telling_) {
             const std::optional<uint64_t> was = before.RevisionOf(texture);
             if (!was || *was == revision) continue;
             const PixelRect area = texture->ChangedSince(*was);
@@ -176,7 +177,7 @@ private:
         ForEachTile(state, shown, [&](size_t tile) { changed_[tile] = 1; });
     }
 
-    void Add(const DrawState& state, std::span<const Vertex, 3> corners, uint64_t stateHash, bool masked) {
+    void AddTriangle(const DrawState& state, std::span<const Vertex, 3> corners, uint64_t stateHash, bool masked) {
         Hash triangle;
         triangle.Add(stateHash);
         for (const Vertex& corner : corners) triangle.Add(corner.position).Add(corner.uv).Add(corner.tint);
@@ -210,7 +211,7 @@ private:
     std::vector<uint64_t> hashes_;
     std::vector<uint8_t> masked_;
     std::vector<uint8_t> changed_;
-    std::vector<std::pair<const Texture*, uint64_t>> told_;
+    std::vector<std::pair<const Texture*, uint64_t>> telling_;  // the textures that tell where they changed, as drawn
 };
 
 namespace {
@@ -235,14 +236,14 @@ ChangeFinder& ChangeFinder::operator=(ChangeFinder&&) noexcept = default;
 ChangeFinder::~ChangeFinder() = default;
 
 void ChangeFinder::Start(const Composition& now, int width, int height) {
-    last_->Sort(now.list, width, height);
+    last_->Fingerprint(now.list, width, height);
     lastMaskSets_ = now.maskSets;
 }
 
 std::vector<PixelRect> ChangeFinder::Next(const Composition& now) {
     const int width = last_->Width();
     const int height = last_->Height();
-    next_->Sort(now.list, width, height);
+    next_->Fingerprint(now.list, width, height);
     next_->MarkChanges(now.list, *last_);
     const bool masksChanged = lastMaskSets_ != now.maskSets;
     const auto hasChanged = [&](int column, int row) {

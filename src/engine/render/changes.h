@@ -13,7 +13,7 @@ class Tiles;
 /// or a sparkle moves, and drawing costs by the pixel.
 ///
 /// It keeps, for each square of the picture, one number made from the triangles of the last composition that reach it,
-/// so each frame sorts only its own.
+/// so each frame numbers only its own.
 class ChangeFinder {
 public:
     ChangeFinder();
