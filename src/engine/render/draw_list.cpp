@@ -15,6 +15,10 @@ constexpr float kLeastSharpTexels = 128 * 128;
 constexpr float kPixelTolerance = 0.01F;
 constexpr float kWorldTolerance = 0.001F;
 constexpr int kQuadCorners = 6;
+/// The software renderer does not always round alike whether a pixel's centre that lies a few thousandths of a pixel
+/// from an edge is inside, so that a frame drawn in parts could gain or lose a line of pixels beside an upright edge.
+/// Such an edge keeps this far, in pixels, from a line of pixel centres.
+constexpr float kClearOfCentres = 1.0F / 64;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -49,6 +53,13 @@ void ApplyMaterial(DrawState& state, const Material& material) {
         state.color = material.GetColor("_Color").WithAlpha(material.GetFloat("_Alpha", 1));
         state.cutoff = material.GetFloat("_Cutoff");
     }
+}
+
+/// A place in pixels, moved off the middle of its pixel if it lies too near it.
+float ClearOfCentre(float pixels) {
+    const float offCentre = pixels - std::floor(pixels) - 0.5F;
+    if (std::abs(offCentre) >= kClearOfCentres) return pixels;
+    return std::floor(pixels) + 0.5F + (offCentre < 0 ? -kClearOfCentres : kClearOfCentres);
 }
 
 /// The four lines that slice one axis. Borders that don't fit shrink together.
@@ -224,18 +235,31 @@ void DrawList::AddCorners(const DrawState& state, Rect texels, const Affine& toW
     const Vec2 size = texture ? texture->Size() : Vec2{1, 1};
     const Vec2 from = texels.Min() / size;
     const Vec2 to = texels.Max() / size;
-    const Vertex bottomLeft{toWorld.Point(area.Min()), {from.x, to.y}, pixel};
-    const Vertex bottomRight{toWorld.Point({area.Max().x, area.y}), to, pixel};
-    const Vertex topRight{toWorld.Point(area.Max()), {to.x, from.y}, pixel};
-    const Vertex topLeft{toWorld.Point({area.x, area.Max().y}), from, pixel};
+    Vertex bottomLeft{toWorld.Point(area.Min()), {from.x, to.y}, pixel};
+    Vertex bottomRight{toWorld.Point({area.Max().x, area.y}), to, pixel};
+    Vertex topRight{toWorld.Point(area.Max()), {to.x, from.y}, pixel};
+    Vertex topLeft{toWorld.Point({area.x, area.Max().y}), from, pixel};
+    if (pixelsPerUnit_ > 0 && toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0) {
+        const PixelGrid grid = OwnGrid();
+        const auto clear = [&grid](Vec2 corner) {
+            const Vec2 pixels = grid.ToPixels(corner);
+            const Vec2 moved{ClearOfCentre(pixels.x), ClearOfCentre(pixels.y)};
+            const Vec2 inWorld = grid.ToWorld(moved);
+            return Vec2{moved.x == pixels.x ? corner.x : inWorld.x, moved.y == pixels.y ? corner.y : inWorld.y};
+        };
+        // Upright, the corners share their sides' places.
+        bottomLeft.position = clear(bottomLeft.position);
+        topRight.position = clear(topRight.position);
+        bottomRight.position = {topRight.position.x, bottomLeft.position.y};
+        topLeft.position = {bottomLeft.position.x, topRight.position.y};
+    }
     Extend(state, kQuadCorners);
     vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }
 
 bool DrawList::LiesOnPixels(Rect texels, Rect bounds) const {
     if (texels.width * texels.height < kLeastSharpTexels) return false;
-    const PixelGrid grid(view_, static_cast<int>(std::lround(view_.width * pixelsPerUnit_)),
-                         static_cast<int>(std::lround(view_.height * pixelsPerUnit_)));
+    const PixelGrid grid = OwnGrid();
     const Vec2 topLeft = grid.ToPixels({bounds.x, bounds.Max().y});
     const Vec2 bottomRight = grid.ToPixels({bounds.Max().x, bounds.y});
     const auto whole = [](float value) { return std::abs(value - std::round(value)) < kPixelTolerance; };
@@ -253,6 +277,11 @@ void DrawList::Append(const DrawList& other) {
     for (const Batch& batch : other.batches_) {
         Append(batch.state, std::span(other.vertices_).subspan(batch.first, batch.count));
     }
+}
+
+PixelGrid DrawList::OwnGrid() const {
+    return {view_, static_cast<int>(std::lround(view_.width * pixelsPerUnit_)),
+            static_cast<int>(std::lround(view_.height * pixelsPerUnit_))};
 }
 
 void DrawList::Extend(const DrawState& state, int count) {

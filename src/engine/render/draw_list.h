@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/pixel_grid.h"
 #include "engine/render/sprite.h"
 
 namespace hall {
@@ -138,6 +139,8 @@ private:
     std::optional<Pixel> Prepare(DrawState& state, Rect texels, const Affine& toWorld, Rect area, Color tint);
     void AddCorners(const DrawState& state, Rect texels, const Affine& toWorld, Rect area, Pixel pixel);
     bool LiesOnPixels(Rect texels, Rect bounds) const;
+    /// The pixels of the picture that `pixelsPerUnit_` tells of.
+    PixelGrid OwnGrid() const;
     void Extend(const DrawState& state, int count);
 
     Rect view_;

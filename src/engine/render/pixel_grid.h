@@ -31,6 +31,10 @@ public:
         return {(point.x - view_.x) * pixelsPerUnit_.x, (view_.Max().y - point.y) * pixelsPerUnit_.y};
     }
     PixelRect ToPixels(Rect area, Rounding rounding) const;
+    /// A place in pixels from the picture's top left, in the world.
+    Vec2 ToWorld(Vec2 pixels) const {
+        return {view_.x + pixels.x / pixelsPerUnit_.x, view_.Max().y - pixels.y / pixelsPerUnit_.y};
+    }
     /// The part of the world that pixels fill.
     Rect InWorld(PixelRect pixels) const;
 
