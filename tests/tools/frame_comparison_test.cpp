@@ -52,11 +52,13 @@ TEST(FrameComparison, TalliesOnlyTheFramesThatDiffer) {
     tally.Add(CompareWithWhole({"~."}), "first");
     tally.Add(CompareWithWhole({"#", "#"}), "second");
     tally.Add(CompareWithWhole({"+.+"}), "third");
-    EXPECT_EQ(tally.compared, 3);
-    EXPECT_EQ(tally.differing, 2);
+    tally.Add(CompareWithWhole({"++."}), "fourth");
+    EXPECT_EQ(tally.compared, 4);
+    EXPECT_EQ(tally.differing, 3);
     EXPECT_EQ(tally.largestRegion, 2);
     EXPECT_EQ(tally.mostApart, 50);
-    ASSERT_EQ(tally.notes.size(), 2U);
+    EXPECT_EQ(tally.seen, 1) << "two touching pixels 3 apart are rounding, 50 apart a fault";
+    ASSERT_EQ(tally.notes.size(), 3U);
     EXPECT_EQ(tally.notes[0], "second: 2 pixels differ, 2 touching in 1x2 at 0,0, up to 50 apart");
 }
 
