@@ -412,43 +412,6 @@ private:
     Random random_{1};
 };
 
-/// The most pixels that touch one another, among those that differ by more than `tolerance` in some channel.
-int LargestPatch(const Image& a, const Image& b, int tolerance) {
-    const int width = a.Width();
-    const int height = a.Height();
-    std::vector<uint8_t> differs(a.Pixels().size());
-    for (size_t index = 0; index < differs.size(); ++index) {
-        const Pixel p = a.Pixels()[index];
-        const Pixel q = b.Pixels()[index];
-        differs[index] =
-            std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > tolerance;
-    }
-    int largest = 0;
-    std::vector<int> next;
-    for (int start = 0; start < std::ssize(differs); ++start) {
-        if (!differs[start]) continue;
-        differs[start] = 0;
-        next.push_back(start);
-        int size = 0;
-        while (!next.empty()) {
-            const int at = next.back();
-            next.pop_back();
-            ++size;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = at % width + dx;
-                    const int y = at / width + dy;
-                    if (x < 0 || y < 0 || x >= width || y >= height || !differs[y * width + x]) continue;
-                    differs[y * width + x] = 0;
-                    next.push_back(y * width + x);
-                }
-            }
-        }
-        largest = std::max(largest, size);
-    }
-    return largest;
-}
-
 /// Many solid sprites over one another, which cut the areas that change into many pieces, and sprites that show
 /// through them.
 class Crowded : public Rendering {
@@ -519,19 +482,14 @@ private:
 };
 
 TEST_F(Crowded, AFrameDrawnInPartsEqualsOneDrawnWhole) {
-    // Sprites that stay upright are cut exactly. Turned ones are drawn whole, only in the areas, and may still differ
-    // in a lone pixel on an edge.
+    // Not a pixel differs by the least step, neither where a piece cut from a sprite meets the next, nor on the edge of
+    // a turned sprite, nor in the middle of one where rounding its texture coordinates could give another colour.
     for (const bool turning : {false, true}) {
         for (int frame = 0; frame < 120; ++frame) {
             ChangeAtRandom(turning);
             run.Draw();
-            const Image parts = Service<Renderer>().LastFrame();
-            const Image whole = Renderer().Screenshot();
-            if (turning) {
-                ASSERT_LE(LargestPatch(parts, whole, 2), 1) << "in frame " << frame;
-            } else {
-                ASSERT_EQ(DifferingPixels(parts, whole, 2), 0) << "in frame " << frame;
-            }
+            ASSERT_EQ(DifferingPixels(Service<Renderer>().LastFrame(), Renderer().Screenshot(), 0), 0)
+                << "in frame " << frame << (turning ? ", turning" : "");
         }
     }
 }

@@ -186,7 +186,26 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
         const Vertex& vertex = vertices[corner];
         const Pixel tint = vertices[std::min(corner / 3 * 3 + 2, vertices.size() - 1)].tint;
         vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, tint});
+        if (corner % 3 != 2) continue;
+        const std::span<Vertex, 3> triangle(vertices_.end() - 3, 3);
+        const TextureMapping mapping = MappingThrough(triangle);
+        for (Vertex& each : triangle) each.mapping = mapping;
     }
+}
+
+TextureMapping MappingThrough(std::span<const Vertex, 3> corners) {
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 up = corners[2].position - corners[0].position;
+    const Vec2 alongAcross = corners[1].uv - corners[0].uv;
+    const Vec2 alongUp = corners[2].uv - corners[0].uv;
+    const float area = across.x * up.y - across.y * up.x;
+    TextureMapping mapping;
+    if (area != 0) {
+        mapping.perX = (alongAcross * up.y - alongUp * across.y) / area;
+        mapping.perY = (alongUp * across.x - alongAcross * up.x) / area;
+    }
+    mapping.atOrigin = corners[0].uv - mapping.perX * corners[0].position.x - mapping.perY * corners[0].position.y;
+    return mapping;
 }
 
 bool DrawList::Shows(const Affine& toWorld, Rect area) const {
@@ -253,6 +272,9 @@ void DrawList::AddCorners(const DrawState& state, Rect texels, const Affine& toW
         bottomRight.position = {topRight.position.x, bottomLeft.position.y};
         topLeft.position = {bottomLeft.position.x, topRight.position.y};
     }
+    // The picture lies over the quad as over its first three corners.
+    bottomLeft.mapping = MappingThrough(std::array{bottomLeft, bottomRight, topRight});
+    bottomRight.mapping = topRight.mapping = topLeft.mapping = bottomLeft.mapping;
     Extend(state, kQuadCorners);
     vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }

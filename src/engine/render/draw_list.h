@@ -13,15 +13,33 @@
 
 namespace hall {
 
+/// How a triangle's picture lies over the world: its texture coordinates at a place are `atOrigin + perX * x + perY *
+/// y`.
+///
+/// Each pixel's texture coordinates are worked out from where the pixel is, and not from the corners of what is drawn
+/// there, so a piece cut from a triangle shows exactly what the whole triangle shows in its place.
+struct TextureMapping {
+    Vec2 atOrigin;
+    Vec2 perX;
+    Vec2 perY;
+
+    Vec2 At(Vec2 place) const { return atOrigin + perX * place.x + perY * place.y; }
+    bool operator==(const TextureMapping&) const = default;
+};
+
 /// A corner of a triangle. Texture coordinates run from (0, 0) at a picture's top left to (1, 1).
-/// A triangle has one tint, that of its last corner, which a list gives all three.
+/// A triangle has one tint, that of its last corner, and one mapping, which a list gives all three.
 struct Vertex {
     Vec2 position;
     Vec2 uv;
     Pixel tint{255, 255, 255, 255};
+    TextureMapping mapping;  ///< set by the list
 
     bool operator==(const Vertex&) const = default;
 };
+
+/// The mapping that takes each corner of a triangle to its `uv`. A triangle without area shows its first corner's.
+TextureMapping MappingThrough(std::span<const Vertex, 3> corners);
 
 /// The smallest rectangle round some vertices, which are not none.
 Rect BoundsOf(std::span<const Vertex> vertices);

@@ -61,7 +61,7 @@ void AddClipped(std::span<const Vertex, 3> triangle, const Rect& bounds, const R
     const Pixel tint = triangle[2].tint;
     for (int next = 1; next + 1 < kept.count; ++next) {
         for (const int index : {0, next, next + 1}) {
-            into.push_back({kept.corners[index].position, kept.corners[index].uv, tint});
+            into.push_back({kept.corners[index].position, kept.corners[index].uv, tint, triangle[0].mapping});
         }
     }
 }

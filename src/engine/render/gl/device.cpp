@@ -47,8 +47,10 @@ struct Shared {
             glEnableVertexAttribArray(index);
         };
         attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-        attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+        attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+        attribute(2, 2, GL_FLOAT, offsetof(Vertex, mapping.atOrigin));
+        attribute(3, 2, GL_FLOAT, offsetof(Vertex, mapping.perX));
+        attribute(4, 2, GL_FLOAT, offsetof(Vertex, mapping.perY));
         glDisable(GL_DITHER);
     }
 
@@ -103,10 +105,10 @@ void SetBlending(const DrawState& state) {
     glBlendFuncSeparate(source, destination, state.writesAlpha ? source : GL_ZERO, destination);
 }
 
-/// Takes `view` to the rectangle between two corners, as the scale and offset that the shaders expect.
+/// Takes a rectangle to the one between two corners, as the scale and offset that the shaders expect.
 struct Mapping {
-    Mapping(Rect view, Vec2 bottomLeft, Vec2 topRight)
-        : scale((topRight - bottomLeft) / view.Size()), offset(bottomLeft - view.Min() * scale) {}
+    Mapping(Rect from, Vec2 bottomLeft, Vec2 topRight)
+        : scale((topRight - bottomLeft) / from.Size()), offset(bottomLeft - from.Min() * scale) {}
     void Set(int uniform) const { glUniform4f(uniform, scale.x, scale.y, offset.x, offset.y); }
 
     Vec2 scale;
@@ -130,6 +132,13 @@ void Use(const DrawState& state, Rect view, const Pass& pass) {
     // A texture is drawn upside down, which puts its top row first.
     const bool upsideDown = pass.target.TopRowFirst();
     Mapping(view, {-1, upsideDown ? 1.0F : -1.0F}, {1, upsideDown ? -1.0F : 1.0F}).Set(program.toClip);
+    const auto [left, bottom, width, height] =
+        pass.target.InFramebuffer({0, 0, pass.target.Width(), pass.target.Height()});
+    const Rect inFramebuffer{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+                             static_cast<float>(height)};
+    Mapping(inFramebuffer, {view.x, upsideDown ? view.Max().y : view.y},
+            {view.Max().x, upsideDown ? view.y : view.Max().y})
+        .Set(program.toWorld);
     BindTexture(kPictureUnit, state.picture.texture, state.sharp);
     if (state.shader == Shader::Gray) glUniform1f(program.saturation, state.saturation);
     if (state.shader == Shader::Paint || state.shader == Shader::Scribble) {

@@ -12,23 +12,20 @@ namespace {
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 inPosition;
-layout(location = 1) in vec2 inUv;
-layout(location = 2) in vec4 inTint;
+layout(location = 1) in vec4 inTint;
+layout(location = 2) in vec2 inAtOrigin;
+layout(location = 3) in vec2 inPerX;
+layout(location = 4) in vec2 inPerY;
 uniform vec4 toClip;  // scale, then offset
-out vec2 uv;
-out vec4 tint;  // the same at every corner: unlike a flat one, it lets a software renderer copy opaque pictures
-#ifdef MASKED
-uniform vec4 toCoverage;
-out vec2 spot;
-#endif
+flat out vec4 tint;
+flat out vec2 atOrigin, perX, perY;
 
 void main() {
     gl_Position = vec4(inPosition * toClip.xy + toClip.zw, 0.0, 1.0);
-    uv = inUv;
     tint = inTint;
-#ifdef MASKED
-    spot = inPosition * toCoverage.xy + toCoverage.zw;
-#endif
+    atOrigin = inAtOrigin;
+    perX = inPerX;
+    perY = inPerY;
 })";
 
 // Each shader is the plain one plus what it needs, so that on a software renderer a sprite costs one texture read.
@@ -37,14 +34,18 @@ precision highp float;
 uniform sampler2D picture, reveal, stencil, coverage;
 uniform vec4 color;
 uniform float saturation, cutoff;
-in vec2 uv;
-in vec4 tint;
+uniform vec4 toWorld;  // from a place in the framebuffer: scale, then offset
+flat in vec4 tint;
+flat in vec2 atOrigin, perX, perY;
 #ifdef MASKED
-in vec2 spot;
+uniform vec4 toCoverage;
 #endif
 out vec4 result;
 
 void main() {
+    // Only where the pixel lies decides what it shows, and not the corners of the piece that draws it.
+    vec2 place = gl_FragCoord.xy * toWorld.xy + toWorld.zw;
+    vec2 uv = atOrigin + perX * place.x + perY * place.y;
     result = texture(picture, uv) * tint;
 #ifdef GRAY
     result.rgb = mix(vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), result.rgb, saturation);
@@ -57,7 +58,7 @@ void main() {
     if (result.a < cutoff) discard;
 #endif
 #ifdef MASKED
-    result *= texelFetch(coverage, ivec2(spot), 0).a;
+    result *= texelFetch(coverage, ivec2(place * toCoverage.xy + toCoverage.zw), 0).a;
 #endif
 })";
 
@@ -95,7 +96,7 @@ Program Link(Shader shader, bool masked) {
     glUseProgram(id);
     int unit = kPictureUnit;
     for (const char* sampler : {"picture", "reveal", "stencil", "coverage"}) glUniform1i(find(sampler), unit++);
-    return {id, find("toClip"), find("toCoverage"), find("saturation"), find("color"), find("cutoff")};
+    return {id, find("toClip"), find("toWorld"), find("toCoverage"), find("saturation"), find("color"), find("cutoff")};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ enum Unit { kPictureUnit, kRevealUnit, kStencilUnit, kCoverageUnit };
 struct Program {
     unsigned id = 0;
     int toClip = -1;
+    int toWorld = -1;
     int toCoverage = -1;
     int saturation = -1;
     int color = -1;
