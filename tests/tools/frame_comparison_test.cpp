@@ -57,7 +57,7 @@ TEST(FrameComparison, TalliesOnlyTheFramesThatDiffer) {
     EXPECT_EQ(tally.differing, 3);
     EXPECT_EQ(tally.largestRegion, 2);
     EXPECT_EQ(tally.mostApart, 50);
-    EXPECT_EQ(tally.seen, 1) << "two touching pixels 3 apart are rounding, 50 apart a fault";
+    EXPECT_EQ(tally.touching, 2);
     ASSERT_EQ(tally.notes.size(), 3U);
     EXPECT_EQ(tally.notes[0], "second: 2 pixels differ, 2 touching in 1x2 at 0,0, up to 50 apart");
 }

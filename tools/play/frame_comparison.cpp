@@ -70,7 +70,7 @@ void FrameTally::Add(const FrameDifference& difference, const std::string& when)
     if (difference.pixels == 0) return;
     ++differing;
     largestRegion = std::max(largestRegion, difference.largestRegion);
-    if (difference.largestRegion >= 2 && difference.mostApart > FrameDifference::kSeen) ++seen;
+    if (difference.largestRegion >= 2) ++touching;
     const auto [x, y, width, height] = difference.regionBounds;
     notes.push_back(Text(when, ": ", difference.pixels, " pixels differ, ", difference.largestRegion, " touching in ",
                          width, 'x', height, " at ", x, ',', y, ", up to ", difference.mostApart, " apart"));

@@ -11,9 +11,6 @@ namespace hall::play {
 /// is more than `kTolerance` apart; they touch when they are side by side or corner to corner.
 struct FrameDifference {
     static constexpr int kTolerance = 2;
-    /// Touching pixels further apart than this are a fault that shows; closer ones are the rasteriser's rounding, which
-    /// gives a triangle's colours a level or two apart when it is set up for a smaller area.
-    static constexpr int kSeen = 16;
 
     int pixels = 0;
     /// The pixels of the largest region of differing pixels that touch, and the rectangle round it.
@@ -35,8 +32,8 @@ struct FrameTally {
     int differing = 0;
     int largestRegion = 0;
     int mostApart = 0;
-    /// Frames in which touching pixels are more than `kSeen` apart.
-    int seen = 0;
+    /// Frames in which differing pixels touch.
+    int touching = 0;
     /// A line for each differing frame, saying when and where.
     std::vector<std::string> notes;
 

@@ -91,7 +91,7 @@ int Main(int argc, char** argv) {
     parser
         .add_option("--compare-every", pattern.compareEvery,
                     "Compares every Nth drawn frame with the same frame drawn whole, and fails an order on two "
-                    "touching pixels that differ by more than 16 (default: none)")
+                    "touching pixels that differ by more than 2 (default: none)")
         ->type_name("N")
         ->check(CLI::Range(1, 1 << 20));
 

@@ -31,7 +31,7 @@ struct Outcome {
     FrameTally comparison;
 
     /// A frame drawn in parts that differs from the whole one in two touching pixels is as bad as a warning.
-    bool IsClean() const { return finished && warnings.empty() && comparison.seen == 0; }
+    bool IsClean() const { return finished && warnings.empty() && comparison.touching == 0; }
 };
 
 /// Stores what opens the food's truck at that level. For a run that has not been launched yet.

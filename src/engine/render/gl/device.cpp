@@ -48,9 +48,10 @@ struct Shared {
         };
         attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
         attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-        attribute(2, 2, GL_FLOAT, offsetof(Vertex, mapping.atOrigin));
-        attribute(3, 2, GL_FLOAT, offsetof(Vertex, mapping.perX));
-        attribute(4, 2, GL_FLOAT, offsetof(Vertex, mapping.perY));
+        attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+        attribute(3, 2, GL_FLOAT, offsetof(Vertex, mapping.atOrigin));
+        attribute(4, 2, GL_FLOAT, offsetof(Vertex, mapping.perX));
+        attribute(5, 2, GL_FLOAT, offsetof(Vertex, mapping.perY));
         glDisable(GL_DITHER);
     }
 
@@ -126,7 +127,7 @@ PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Surf
 
 void Use(const DrawState& state, Rect view, const Pass& pass) {
     const bool masked = state.masking != Masking::None;
-    const Program& program = GetProgram(state.shader, masked);
+    const Program& program = GetProgram(state.shader, masked, state.sharp);
     glUseProgram(program.id);
 
     // A texture is drawn upside down, which puts its top row first.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 
 #include "engine/core/log.h"
 
@@ -13,19 +14,29 @@ namespace {
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec4 inTint;
-layout(location = 2) in vec2 inAtOrigin;
-layout(location = 3) in vec2 inPerX;
-layout(location = 4) in vec2 inPerY;
 uniform vec4 toClip;  // scale, then offset
-flat out vec4 tint;
+#ifdef FROM_CORNERS
+layout(location = 2) in vec2 inUv;
+out vec2 uv;
+out vec4 tint;  // the same at every corner: unlike a flat one, it lets a software renderer copy opaque pictures
+#else
+layout(location = 3) in vec2 inAtOrigin;
+layout(location = 4) in vec2 inPerX;
+layout(location = 5) in vec2 inPerY;
 flat out vec2 atOrigin, perX, perY;
+flat out vec4 tint;
+#endif
 
 void main() {
     gl_Position = vec4(inPosition * toClip.xy + toClip.zw, 0.0, 1.0);
     tint = inTint;
+#ifdef FROM_CORNERS
+    uv = inUv;
+#else
     atOrigin = inAtOrigin;
     perX = inPerX;
     perY = inPerY;
+#endif
 })";
 
 // Each shader is the plain one plus what it needs, so that on a software renderer a sprite costs one texture read.
@@ -35,17 +46,24 @@ uniform sampler2D picture, reveal, stencil, coverage;
 uniform vec4 color;
 uniform float saturation, cutoff;
 uniform vec4 toWorld;  // from a place in the framebuffer: scale, then offset
-flat in vec4 tint;
+#ifdef FROM_CORNERS
+in vec2 uv;
+in vec4 tint;
+#else
 flat in vec2 atOrigin, perX, perY;
+flat in vec4 tint;
+#endif
 #ifdef MASKED
 uniform vec4 toCoverage;
 #endif
 out vec4 result;
 
 void main() {
-    // Only where the pixel lies decides what it shows, and not the corners of the piece that draws it.
+    // Where the pixel lies decides what it shows, and not the corners of the piece of a triangle that draws it.
     vec2 place = gl_FragCoord.xy * toWorld.xy + toWorld.zw;
+#ifndef FROM_CORNERS
     vec2 uv = atOrigin + perX * place.x + perY * place.y;
+#endif
     result = texture(picture, uv) * tint;
 #ifdef GRAY
     result.rgb = mix(vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), result.rgb, saturation);
@@ -72,11 +90,12 @@ const char* Defines(Shader shader) {
     return "";
 }
 
-Program Link(Shader shader, bool masked) {
+Program Link(Shader shader, bool masked, bool fromCorners) {
     const GLuint id = glCreateProgram();
     for (const auto& [stage, body] :
          {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
-        const std::array source{"#version 300 es\n", Defines(shader), masked ? "#define MASKED\n" : "", body};
+        const std::array source{"#version 300 es\n", Defines(shader), masked ? "#define MASKED\n" : "",
+                                fromCorners ? "#define FROM_CORNERS\n" : "", body};
         const GLuint part = glCreateShader(stage);
         glShaderSource(part, source.size(), source.data(), nullptr);
         glCompileShader(part);
@@ -101,10 +120,10 @@ Program Link(Shader shader, bool masked) {
 
 }  // namespace
 
-const Program& GetProgram(Shader shader, bool masked) {
-    static std::map<std::pair<Shader, bool>, Program> programs;
-    Program& program = programs[{shader, masked}];
-    if (program.id == 0) program = Link(shader, masked);
+const Program& GetProgram(Shader shader, bool masked, bool fromCorners) {
+    static std::map<std::tuple<Shader, bool, bool>, Program> programs;
+    Program& program = programs[{shader, masked, fromCorners}];
+    if (program.id == 0) program = Link(shader, masked, fromCorners);
     return program;
 }
 

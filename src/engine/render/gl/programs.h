@@ -19,6 +19,11 @@ struct Program {
 };
 
 /// Compiles it on first use. A masked program also reads the coverage of a set of sprite masks.
-const Program& GetProgram(Shader shader, bool masked);
+///
+/// A program works out each pixel's texture coordinates from where the pixel lies, by the mapping that all corners of
+/// its triangle carry, so that a piece cut from a triangle shows exactly what the whole one does. One `fromCorners`
+/// blends the corners' coordinates instead, as the software renderer's quick path for copying pictures needs: where
+/// texels lie exactly on pixels, rounding them can't reach another texel.
+const Program& GetProgram(Shader shader, bool masked, bool fromCorners);
 
 }  // namespace hall::gl
