@@ -35,6 +35,7 @@ bool Renderer::DrawFrame() {
     const Changes changes = UpdateFrame(showing);
     if (window) Present(*window, showing.picture, changes);
     shown_ = std::move(showing);
+    gl::StartQuickCopies();
     return true;
 }
 

@@ -17,6 +17,8 @@
 namespace hall::gl {
 namespace {
 
+bool quickCopies = false;
+
 /// In the order of `TextureWrap`.
 constexpr std::array kWraps{GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
 
@@ -127,7 +129,7 @@ PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Surf
 
 void Use(const DrawState& state, Rect view, const Pass& pass) {
     const bool masked = state.masking != Masking::None;
-    const Program& program = GetProgram(state.shader, masked, state.sharp);
+    const Program& program = GetProgram(state.shader, masked, state.sharp && quickCopies);
     glUseProgram(program.id);
 
     // A texture is drawn upside down, which puts its top row first.
@@ -280,6 +282,8 @@ void Draw(const DrawList& list, const Pass& pass) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     for (const auto& batch : list.Batches()) DrawBatch(list, batch, pass);
 }
+
+void StartQuickCopies() { quickCopies = true; }
 
 void ShowInWindow(const Texture& picture, int left, int bottom) {
     if (picture.Handle() == 0) return;

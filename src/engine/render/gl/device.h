@@ -51,6 +51,11 @@ struct Pass {
 
 void Draw(const DrawList& list, const Pass& pass);
 
+/// From now on, a picture whose texels lie on pixels is drawn by a program of its own, which the software renderer
+/// copies quickly. Until then it is drawn by the one for all others, which shows it the same, so that the first frame
+/// has one program fewer to build.
+void StartQuickCopies();
+
 /// Copies a picture into the window, with its bottom left corner at this pixel from the window's bottom left.
 void ShowInWindow(const Texture& picture, int left, int bottom);
 

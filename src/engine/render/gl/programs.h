@@ -22,8 +22,8 @@ struct Program {
 ///
 /// A program works out each pixel's texture coordinates from where the pixel lies, by the mapping that all corners of
 /// its triangle carry, so that a piece cut from a triangle shows exactly what the whole one does. One `fromCorners`
-/// blends the corners' coordinates instead, as the software renderer's quick path for copying pictures needs: where
-/// texels lie exactly on pixels, rounding them can't reach another texel.
+/// blends the corners' coordinates instead, as the software renderer's quick path for copying pictures needs. It is
+/// for pictures whose texels lie exactly on pixels, where rounding the coordinates can't reach another texel.
 const Program& GetProgram(Shader shader, bool masked, bool fromCorners);
 
 }  // namespace hall::gl
