@@ -13,8 +13,8 @@
 
 namespace hall {
 
-/// How a triangle's picture lies over the world: its texture coordinates at a place are `atOrigin + perX * x + perY *
-/// y`.
+/// How a triangle's picture lies over the world: at a place (x, y), its texture coordinates are
+/// `atOrigin + perX * x + perY * y`.
 ///
 /// Each pixel's texture coordinates are worked out from where the pixel is, and not from the corners of what is drawn
 /// there, so a piece cut from a triangle shows exactly what the whole triangle shows in its place.
@@ -23,7 +23,6 @@ struct TextureMapping {
     Vec2 perX;
     Vec2 perY;
 
-    Vec2 At(Vec2 place) const { return atOrigin + perX * place.x + perY * place.y; }
     bool operator==(const TextureMapping&) const = default;
 };
 
