@@ -129,7 +129,9 @@ PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Surf
 
 void Use(const DrawState& state, Rect view, const Pass& pass) {
     const bool masked = state.masking != Masking::None;
-    const Program& program = GetProgram(state.shader, masked, state.sharp && quickCopies);
+    // A painting's stencil and reveal are read where its picture is, and need not lie on pixels.
+    const bool painting = state.shader == Shader::Paint || state.shader == Shader::Scribble;
+    const Program& program = GetProgram(state.shader, masked, quickCopies && state.sharp && !painting);
     glUseProgram(program.id);
 
     // A texture is drawn upside down, which puts its top row first.
